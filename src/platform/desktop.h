@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/json.h"
+
+namespace platform {
+
+/// Everything that leaves the game for the user's desktop. The game reaches it through `platform/device.h`.
+class Desktop {
+ public:
+  virtual ~Desktop() = default;
+
+  virtual bool OpenLink(const std::string& url) = 0;
+  virtual void SetClipboard(const std::string& text) = 0;
+  virtual std::string Clipboard() = 0;
+  virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
+  virtual std::filesystem::path PicturesFolder() = 0;
+  virtual void KeepScreenOn(bool on) = 0;
+
+  /// Hears of what the desktop itself takes no part in, such as a notification being scheduled.
+  virtual void Note(std::string_view /*type*/, const Json& /*details*/) {}
+};
+
+/// The desktop that `platform::Start` was given.
+Desktop& CurrentDesktop();
+
+/// A desktop that only keeps a list of what it was handed, for the driver and for tests.
+class Outbox final : public Desktop {
+ public:
+  /// An array of the entries since the last call: objects with a "type" ("link", "clipboard", "notification",
+  /// "notificationScheduled", "notificationCancelled", "picture", "keepScreenOn") and that type's details.
+  Json Take();
+
+  bool OpenLink(const std::string& url) override;
+  void SetClipboard(const std::string& text) override;
+  std::string Clipboard() override { return clipboard_; }
+  void ShowNotification(const std::string& title, const std::string& text) override;
+  /// `Pictures` in the data folder.
+  std::filesystem::path PicturesFolder() override;
+  void KeepScreenOn(bool on) override;
+  void Note(std::string_view type, const Json& details) override;
+
+ private:
+  Json entries_ = Json::array();
+  std::string clipboard_;
+};
+
+}  // namespace platform

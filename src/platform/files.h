@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The folder for everything that the game writes. Throws `std::logic_error` before `platform::Start`.
+const std::filesystem::path& DataFolder();
+
+/// `orvalis` under the user's data folder.
+std::filesystem::path DefaultDataFolder();
+
+/// `assets` beside the folder that holds the program.
+const std::filesystem::path& AssetFolder();
+
+/// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+/// Replaces a file in one step, so that a crash leaves the old content or the new. Creates missing folders, and makes
+/// the file readable by its owner only. Logs a failure and returns false.
+bool WriteFile(const std::filesystem::path& file, std::string_view content);
+
+/// Keeps other processes out of a folder for as long as it lives.
+class FolderLock {
+ public:
+  /// Creates the folder if need be. Throws `std::runtime_error` when it cannot be used or another process holds it.
+  explicit FolderLock(const std::filesystem::path& folder);
+  ~FolderLock();
+  FolderLock(const FolderLock&) = delete;
+  FolderLock& operator=(const FolderLock&) = delete;
+
+ private:
+  int descriptor_ = -1;
+};
+
+}  // namespace platform
