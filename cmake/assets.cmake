@@ -4,4 +4,14 @@ set(asset_dir "${ORVALIS_OUTPUT_DIR}/assets")
 file(MAKE_DIRECTORY "${asset_dir}")
 file(CREATE_LINK "${CMAKE_SOURCE_DIR}/assets/data" "${asset_dir}/data" SYMBOLIC)
 
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
+# The script works out for itself what has changed, so it runs with every build.
+add_custom_target(pictures
+  COMMAND Python3::Interpreter "${CMAKE_SOURCE_DIR}/cmake/render_art.py" "${CMAKE_SOURCE_DIR}/assets/art"
+          "${asset_dir}/art" --cache "${CMAKE_SOURCE_DIR}/.cache/assets"
+  COMMENT "Rendering pictures"
+  VERBATIM)
+
 add_custom_target(assets)
+add_dependencies(assets pictures)
