@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+#include "engine/prefab.h"
+#include "online/api.h"
+
+/// Binds the player to an account, switches to another, and keeps the saved game in step with the server's copy.
+/// It has no state: the account is `API`'s and the game is the root's.
+class AccountSystem {
+ public:
+  /// Tells the player the outcome in an alert. Without a connection `done` is not called.
+  static void BindAccount(const std::string& userName, const std::string& password, API::Done done);
+  /// Signs in as another player and replaces the local game with theirs.
+  static void LoginAccount(const std::string& userName, const std::string& password);
+  static void BindFacebook(const std::string& accessToken, API::Done done);
+  static void LoginWithFacebook(const std::string& accessToken);
+
+  /// Settles the name and flag with the server, and picks up the tester flag, a waiting invite reward and this week's
+  /// score.
+  static void LoadCurAccountDetail();
+  static void OnGSAvailabelChanged(bool available);
+
+  /// Only the player's own choice may replace a newer copy.
+  static void UploadAllData(API::IfServerIsNewer ifNewer = API::IfServerIsNewer::Fail);
+  /// Uploads when the server has no copy yet.
+  static void TryUploadDataFirstTime();
+  /// Replaces the local game with the server's copy, keeping the unread mail, and reloads the scene.
+  static void DownloadDataAndReload();
+  /// True when the local game is up to date. Otherwise it shows `prefabDialog`, a `DlgDataVersionSelect`, to let the
+  /// player choose a copy.
+  static bool CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog);
+};

@@ -1,0 +1,183 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "online/leaderboard.h"
+#include "platform/json_fwd.h"
+
+class PlayerShortInfo;
+namespace Duneshire::Guild {
+class ChatMessage;
+}
+
+/// The game's one door to its backend. It signs in, turns each operation into one request and each reply into a plain
+/// result, remembers what the server has said about the account and the save, and posts the server's pushes as events.
+///
+/// Every operation returns at once and answers its callback exactly once, on the main thread. Unless it says otherwise,
+/// it signs in first when it has to, and fails without sending anything when it cannot. A JSON result that is missing
+/// is a null value; an error is a key of the texts table, empty on success. Only a `Done` may be left empty.
+class API {
+ public:
+  API() = delete;
+
+  using Done = std::function<void(bool success)>;
+  using DoneWithError = std::function<void(bool success, const std::string& error)>;
+  using DoneWithJson = std::function<void(bool success, const Json& json)>;
+  using DoneWithClan = std::function<void(bool success, const Json& clan, const std::string& error)>;
+  using DoneWithInvites = std::function<void(const Json& record, const std::string& error)>;
+  /// `entries` is an array.
+  using DoneWithRanking = std::function<void(bool success, const Json& entries, const Json& ownEntry)>;
+  using DoneWithChat = std::function<void(bool success, std::vector<Duneshire::Guild::ChatMessage> messages)>;
+
+  /// The error when nothing better is known.
+  static constexpr const char* kNoNetwork = "TEXT_NO_NETWORK";
+
+  // The account.
+
+  /// Whether the socket is up, signed in or not.
+  static bool Connected();
+  /// Empty before the first sign-in.
+  static const std::string& UserId();
+  /// The last six characters of the user id.
+  static std::string UserShortId();
+  static const std::string& UserDisplayName();
+  static const std::string& Country();
+  /// The flag that the player chose, or else their country.
+  static const std::string& NationalFlag();
+
+  /// The stored credentials; the password and the token are kept in the secure store. A player has an account when
+  /// the user name is not empty.
+  static const std::string& UserName();
+  static const std::string& Password();
+  static const std::string& FBAccessToken();
+  static const std::string& FBID();
+  static void SetUserName(const std::string& userName);
+  static void SetPassword(const std::string& password);
+  static void SetFBAccessToken(const std::string& accessToken);
+  static void SetFBID(const std::string& id);
+
+  /// Signs in with the stored user name, else the stored social token, else the device. Only one of them is tried.
+  static void Authenticate(Done done);
+  /// Answers true at once when signed in, and otherwise calls `Authenticate`.
+  static void HaveAuthenticated(Done done);
+  static void DeviceAuthentication(Done done);
+  /// Stores the credentials when they are accepted. The stored ones are forgotten only when they are the ones rejected.
+  static void AuthorizePlayer(const std::string& userName, const std::string& password, Done done);
+  /// With `isNew` it switches to the token's player; without, it links the token to the present one.
+  static void FacebookAuthentication(const std::string& accessToken, bool isNew, Done done);
+  /// Forgets the account and signs out, so that the next sign-in makes a new player.
+  static void ResetData();
+
+  static void GetAccountDetail(std::function<void(bool success, bool tester, bool haveInviteFriendReward)> done);
+  static void ChangeDisplayName(const std::string& nationalFlag, const std::string& displayName, Done done);
+  /// Gives the present player a user name and a password. Its error is a diagnostic text, not a key.
+  static void BindAccount(const std::string& userName, const std::string& password, DoneWithError done);
+
+  // The server's pushes.
+
+  /// Starts posting the server's pushes as events.
+  static void OnMessage();
+  /// Tells the server that the mail posted so far is safe. Call it with each save, in the save's transaction.
+  static void AcknowledgeSavedMail();
+  /// Calls `done` whenever the socket comes up or goes down. It replaces an earlier callback.
+  static void OnGSAvailable(std::function<void(bool available)> done);
+
+  // The saved game.
+
+  /// What an upload does when the server's copy is newer than the one that the local game descends from.
+  enum class IfServerIsNewer { Fail, Replace };
+
+  /// The version of the server's copy, which is the time of its last write in milliseconds; 0 when there is none.
+  static int64_t ServerDataVer();
+  /// These describe the server's copy, and are "--" until it has said.
+  static const std::string& ServerMaxPlanetId();
+  static const std::string& ServerCurHC();
+
+  /// Uploads one section. It never replaces a newer copy.
+  static void UploadPrivateData(const std::string& key, const Json& section, Done done);
+  static void UploadPrivateDataV2(const Json& document, Done done, IfServerIsNewer ifNewer = IfServerIsNewer::Fail);
+  /// What `done` writes to the preferences is stored together with the version of the copy that it is given.
+  static void DownloadPrivateData(DoneWithJson done);
+
+  // Scores and other players.
+
+  /// Humans brought home that the server has not confirmed yet.
+  static double HistoyHuman();
+  static void SetHistoyHuman(double human);
+  /// Adds this run's humans to the pending score and sends all of it. `human` is the server's sum for the week.
+  static void Prestige(std::function<void(bool success, double human)> done);
+  /// Sends the pending score, if there is one.
+  static void TrySyncLBOfflineScore2Server();
+
+  /// Each entry has the texts "userId", "rank", "country", "name" and "score". The server decides how many there are.
+  static void GetLeaderboard(Leaderboard leaderboard, int count, DoneWithRanking done);
+  /// The same, with at most `count` entries.
+  static void GetNormalLeaderboard(Leaderboard leaderboard, int count, DoneWithRanking done);
+  static void GetPlayerShortInfo(const std::string& playerId,
+                                 std::function<void(bool success, const PlayerShortInfo* info)> done);
+
+  static void SocialGetInviteInfo(DoneWithInvites done);
+  static void SocialAcceptInvite(const std::string& inviteCode, DoneWithInvites done);
+  static void SocialGetInviteReward(const std::string& playerId, bool inviterIsSelf, DoneWithInvites done);
+
+  // The clock, the device and reports.
+
+  /// Milliseconds since 1970 as of the last `SyncTime`; 0 before it.
+  static int64_t ServerTime();
+  static void SyncTime(Done done);
+  /// Offers the running version and answers the one with which the account began.
+  static void SyncInitAppVersion(std::function<void(bool success, const std::string& version)> done);
+
+  /// Does not sign in.
+  static void PushRegister(const std::string& pushId);
+  static void RemovePushRegister(Done done);
+
+  /// Reports do not sign in. They wait on disk until they can be delivered.
+  static void UploadLog(const std::string& shortCode, const Json& log, Done done);
+  static void UploadNormalLog(const Json& log, Done done);
+  static void UploadEmailLog(const Json& log, Done done);
+  static void UploadSyncTimeLog(const Json& log, Done done);
+  /// Sends `log`, which may be null, with the field "action" added.
+  static void UploadLogByAction(const std::string& action, const Json& log, Done done);
+  static void UploadDeviceInfo(Done done);
+  /// Exceptions stay on the device: this sends nothing and never answers.
+  static void UploadExceptionLog(const Json& log, Done done);
+
+  static void LogResponseFailed(std::string_view label, std::string_view errors);
+
+  // Clans. None of these changes anything locally; `ClanSystem` does that.
+
+  static void ClanCreateRequest(const std::string& name, const std::string& desc, int icon, bool isPrivate,
+                                const std::string& password, DoneWithClan done);
+  static void ClanUpdateRequest(const std::string& teamId, const std::string& name, const std::string& desc, int icon,
+                                bool isPrivate, const std::string& password, DoneWithClan done);
+  static void ClanJoinRequest(const std::string& ownerId, const std::string& clanId, const std::string& password,
+                              DoneWithClan done);
+  static void ClanLeaveRequest(const std::string& clanId, Done done);
+  static void ClanDropRequest(const std::string& clanId, DoneWithJson done);
+
+  static void ClanTransferOwner(const std::string& clanId, const std::string& newOwnerId, DoneWithError done);
+  static void ClanKickOutRequest(const std::string& clanId, const std::string& playerId, DoneWithError done);
+  static void ClanChangeMemberRole(const std::string& clanId, const std::string& playerId, int role,
+                                   DoneWithError done);
+  static void ClanExpandMaxMembers(const std::string& clanId, int guildCapacityId, DoneWithError done);
+  static void ClanStartTask(const std::string& clanId, int64_t paidTimes, int64_t consumeHC, DoneWithError done);
+  static void ClanCompleteTask(const std::string& clanId, int clickTimes, DoneWithError done);
+
+  /// Succeeds with a null clan when the player is in none.
+  static void ClanGetSelf(DoneWithClan done);
+  /// Succeeds with a null clan when there is none of that id.
+  static void ClanGetInfoByClanId(const std::string& clanId, DoneWithJson done);
+  /// These two answer an array of clans.
+  static void ClanListRequest(int skip, int limit, DoneWithJson done);
+  static void ClanLeaderboard(DoneWithJson done);
+  /// The ranked clans and the player's own.
+  static void GetClanLeaderboard(DoneWithRanking done);
+
+  static void ClanSendChatMessage(const std::string& clanId, const std::string& msg, Done done);
+  static void ClanRecentChatMessages(DoneWithChat done);
+};
