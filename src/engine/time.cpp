@@ -1,0 +1,39 @@
+#include "engine/time.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/clock.h"
+
+namespace engine::time {
+namespace {
+
+std::optional<double> lastFrameAt;
+double now = 0;
+double delta = 0;
+double unscaledDelta = 0;
+double scale = 1;
+int64_t frameCount = 0;
+
+}  // namespace
+
+double Now() { return now; }
+double Delta() { return delta; }
+double UnscaledDelta() { return unscaledDelta; }
+double RealNow() { return platform::clock::RealSeconds(); }
+double Scale() { return scale; }
+void SetScale(double newScale) { scale = std::max(newScale, 0.0); }
+int64_t FrameCount() { return frameCount; }
+
+void BeginFrame() {
+  const double real = RealNow();
+  unscaledDelta = std::clamp(real - lastFrameAt.value_or(real), 0.0, kLongestFrame);
+  lastFrameAt = real;
+  delta = unscaledDelta * scale;
+  now += delta;
+  ++frameCount;
+}
+
+void SkipToNow() { lastFrameAt = RealNow(); }
+
+}  // namespace engine::time

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+/// The frame's view of the clock, in seconds.
+namespace engine::time {
+
+/// No frame counts for more than this, however long it took.
+inline constexpr double kLongestFrame = 1.0 / 3;
+
+/// Game time at the start of this frame: the sum of every Delta().
+double Now();
+
+/// This frame's length, multiplied by the time scale.
+double Delta();
+double UnscaledDelta();
+
+/// The real clock, which neither the time scale nor a long frame holds back.
+double RealNow();
+
+double Scale();
+void SetScale(double scale);
+
+int64_t FrameCount();
+
+/// Reads the clock for a new frame. The world calls it.
+void BeginFrame();
+
+/// Leaves the time since the last frame uncounted, after a pause.
+void SkipToNow();
+
+}  // namespace engine::time
