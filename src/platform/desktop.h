@@ -24,6 +24,9 @@ class Desktop {
   virtual void Note(std::string_view /*type*/, const Json& /*details*/) {}
 };
 
+/// The user's real desktop.
+Desktop& UserDesktop();
+
 /// The desktop that `platform::Start` was given.
 Desktop& CurrentDesktop();
 

@@ -16,6 +16,8 @@ std::string AppVersion();
 /// 32 hexadecimal digits, made at random on first use and the same from then on for this data folder.
 std::string UniqueIdentifier();
 
+/// The name that the user gave the computer.
+std::string Name();
 std::string Model();
 std::string OperatingSystem();
 

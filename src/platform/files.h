@@ -23,6 +23,9 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// the file readable by its owner only. Logs a failure and returns false.
 bool WriteFile(const std::filesystem::path& file, std::string_view content);
 
+/// Creates the file and its folders if need be. A failure is not logged, so that the log itself can use this.
+bool AppendToFile(const std::filesystem::path& file, std::string_view content);
+
 /// Keeps other processes out of a folder for as long as it lives.
 class FolderLock {
  public:

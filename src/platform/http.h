@@ -9,6 +9,8 @@
 /// HTTP requests that never block a frame. Main thread only.
 namespace platform::http {
 
+inline constexpr char kFormContentType[] = "application/x-www-form-urlencoded";
+
 using Fields = std::vector<std::pair<std::string, std::string>>;
 
 struct Response {

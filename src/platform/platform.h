@@ -35,6 +35,9 @@ bool HasRequestsInFlight();
 /// Runs `task` on the main thread during the next `Poll`. Any thread may call this.
 void Post(std::function<void()> task);
 
+/// Runs a callback and logs an exception that leaves it, so that the callbacks after it are still delivered.
+void RunLogged(const std::function<void()>& callback);
+
 /// The backend's base address ("http://127.0.0.1:8080"), which the app sets after `Start`. It also serves the
 /// configuration, the data package and feedback. While it is empty there is no network: every request fails at once.
 void SetServerUrl(std::string url);

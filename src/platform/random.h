@@ -22,6 +22,9 @@ double Value();
 /// The source itself, for `std::shuffle` and the like.
 std::mt19937_64& Generator();
 
+/// Readies libsodium; call it before using that library directly. Any thread may call it, any number of times.
+void PrepareCryptography();
+
 /// Unpredictable whatever the seed, and safe on any thread: for tokens, passwords and identifiers.
 std::string SecureBytes(size_t count);
 /// `byteCount` secure bytes as lower-case hexadecimal digits.
