@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/json.h"
+#include "platform/platform.h"
 
 namespace platform::settings {
 namespace {
@@ -40,6 +41,11 @@ const Json& Get(std::string_view key) { return json::Member(Current(), key); }
 std::string GetString(std::string_view key, std::string_view fallback) { return json::AsString(Get(key), fallback); }
 int GetInt(std::string_view key, int fallback) { return json::AsInt(Get(key), fallback); }
 bool GetBool(std::string_view key, bool fallback) { return json::AsBool(Get(key), fallback); }
+
+std::string GetUrl(std::string_view key) {
+  const std::string url = GetString(key);
+  return url.empty() || url.starts_with('/') ? ServerUrl() + url : url;
+}
 
 void Set(std::string_view key, const Json& value) { Current()[std::string(key)] = value; }
 
