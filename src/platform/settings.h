@@ -20,7 +20,8 @@ std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);
 bool GetBool(std::string_view key, bool fallback = false);
 
-/// A setting that is an address. One that is empty or starts with "/" is on the backend, so `ServerUrl()` goes before it.
+/// A setting that is an address. One that is empty or starts with "/" is on the backend, so `ServerUrl()` goes before
+/// it.
 std::string GetUrl(std::string_view key);
 
 /// Overrides one setting until the next `Load`.
