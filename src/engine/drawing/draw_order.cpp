@@ -1,0 +1,48 @@
+#include "engine/drawing/draw_order.h"
+
+#include <algorithm>
+
+#include "engine/drawing/camera.h"
+#include "engine/drawing/screen.h"
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+DrawState SceneState() { return {.toDesign = Camera::WorldToDesign(), .clip = screen::VisibleRect()}; }
+
+DrawState Descend(DrawState state, const Node& node) {
+  state.toDesign = state.toDesign * node.LocalToParent();
+  state.opacity *= node.Opacity();
+  for (const auto& component : node.Components()) {
+    if (component.get() == node.graphic() || !component->Enabled()) continue;
+    if (const auto* modifier = dynamic_cast<const DrawModifier*>(component.get())) modifier->Modify(state);
+  }
+  return state;
+}
+
+void Collect(const Node& node, const DrawState& parentState, std::vector<DrawItem>& items) {
+  if (!node.IsActiveInTree()) return;
+  const DrawState state = Descend(parentState, node);
+  if (Graphic* graphic = node.graphic(); graphic && graphic->Enabled()) items.push_back({state, graphic});
+  for (const Node* child : node.Children()) Collect(*child, state, items);
+}
+
+}  // namespace
+
+void RectMask::Modify(DrawState& state) const {
+  state.clip = state.clip.Intersection(state.toDesign.Apply(node().LocalRect()));
+}
+
+std::vector<DrawItem> DrawOrder() {
+  std::vector<DrawItem> items;
+  Collect(World::Root(), SceneState(), items);
+  std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair(item.isInterface, item.sortingOrder); });
+  return items;
+}
+
+DrawState DrawStateOf(const Node& node) {
+  return Descend(node.Parent() ? DrawStateOf(*node.Parent()) : SceneState(), node);
+}
+
+}  // namespace engine
