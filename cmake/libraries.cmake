@@ -6,8 +6,8 @@ find_package(Boost 1.81 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
-pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
-pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo)
+pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer vorbisfile)
+pkg_check_modules(Pango REQUIRED IMPORTED_TARGET pangocairo pixman-1)
 pkg_check_modules(Device REQUIRED IMPORTED_TARGET
                   libcurl libzip openssl libsodium libsecret-1 libnotify opencc sqlite3)
 

@@ -26,7 +26,8 @@ std::optional<glm::uvec2> JpegSize(std::string_view bytes) {
   if (!bytes.starts_with("\xff\xd8")) return {};
   for (size_t at = 2; at + 9 <= bytes.size(); at += 2 + BigEndian(bytes, at + 2, 2)) {
     const uint32_t marker = BigEndian(bytes, at, 2);
-    if (marker >= 0xffc0 && marker <= 0xffc2) return glm::uvec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
+    if (marker >= 0xffc0 && marker <= 0xffc2)
+      return glm::uvec2(BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2));
     // Only tables, notes and comments are stepped over, so that the decoder cannot find another size than this does.
     const bool isTable = marker == 0xffc4 || marker == 0xffdb || marker == 0xffdd;
     const bool isNote = (marker >= 0xffe0 && marker <= 0xffef) || marker == 0xfffe;

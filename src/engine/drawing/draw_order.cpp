@@ -37,7 +37,8 @@ void RectMask::Modify(DrawState& state) const {
 std::vector<DrawItem> DrawOrder() {
   std::vector<DrawItem> items;
   Collect(World::Root(), SceneState(), items);
-  std::ranges::stable_sort(items, {}, [](const DrawItem& item) { return std::pair(item.isInterface, item.sortingOrder); });
+  std::ranges::stable_sort(items, {},
+                           [](const DrawItem& item) { return std::pair(item.isInterface, item.sortingOrder); });
   return items;
 }
 

@@ -65,7 +65,8 @@ void ParticleSystem::Advance(double seconds) {
 void ParticleSystem::EmitBetween(double from, double to) {
   if (settings.rate > 0) {
     const double end = settings.looping ? to : std::min<double>(to, settings.duration);
-    for (double n = std::ceil(from * settings.rate); n < end * settings.rate; ++n) Spawn(emissionStart_ + n / settings.rate);
+    for (double n = std::ceil(from * settings.rate); n < end * settings.rate; ++n)
+      Spawn(emissionStart_ + n / settings.rate);
   }
   const bool repeats = settings.looping && settings.duration > 0;
   for (const auto& burst : settings.bursts) {

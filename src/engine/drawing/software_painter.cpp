@@ -43,9 +43,12 @@ PixmanImage Sampled(const Bitmap& bitmap, const Transform& toTexture, Vec2 corne
 }
 
 PixmanImage FanMask(std::span<const Vec2> points, Vec2 corner, glm::ivec2 size) {
-  const auto fixed = [&](Vec2 point) { return pixman_point_fixed_t{Fixed(point.x - corner.x), Fixed(point.y - corner.y)}; };
+  const auto fixed = [&](Vec2 point) {
+    return pixman_point_fixed_t{Fixed(point.x - corner.x), Fixed(point.y - corner.y)};
+  };
   std::vector<pixman_triangle_t> triangles;
-  for (size_t i = 2; i < points.size(); ++i) triangles.push_back({fixed(points[0]), fixed(points[i - 1]), fixed(points[i])});
+  for (size_t i = 2; i < points.size(); ++i)
+    triangles.push_back({fixed(points[0]), fixed(points[i - 1]), fixed(points[i])});
   PixmanImage mask(pixman_image_create_bits(PIXMAN_a1, size.x, size.y, nullptr, 0));
   pixman_add_triangles(mask.get(), 0, 0, static_cast<int>(triangles.size()), triangles.data());
   return mask;
