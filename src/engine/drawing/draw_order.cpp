@@ -21,11 +21,12 @@ DrawState Descend(DrawState state, const Node& node) {
   return state;
 }
 
-void Collect(const Node& node, const DrawState& parentState, std::vector<DrawItem>& items) {
+template <class Visit>
+void Walk(Node& node, const DrawState& parentState, const Visit& visit) {
   if (!node.IsActiveInTree()) return;
   const DrawState state = Descend(parentState, node);
-  if (Graphic* graphic = node.graphic(); graphic && graphic->Enabled()) items.push_back({state, graphic});
-  for (const Node* child : node.Children()) Collect(*child, state, items);
+  visit(node, state);
+  for (Node* child : node.Children()) Walk(*child, state, visit);
 }
 
 }  // namespace
@@ -36,10 +37,21 @@ void RectMask::Modify(DrawState& state) const {
 
 std::vector<DrawItem> DrawOrder() {
   std::vector<DrawItem> items;
-  Collect(World::Root(), SceneState(), items);
+  Walk(World::Root(), SceneState(), [&](const Node& node, const DrawState& state) {
+    if (Graphic* graphic = node.graphic(); graphic && graphic->Enabled()) items.push_back({state, graphic});
+  });
   std::ranges::stable_sort(items, {},
                            [](const DrawItem& item) { return std::pair(item.isInterface, item.sortingOrder); });
   return items;
+}
+
+std::vector<PlacedNode> InterfaceNodes() {
+  std::vector<PlacedNode> nodes;
+  Walk(World::Root(), SceneState(), [&](Node& node, const DrawState& state) {
+    if (state.isInterface) nodes.push_back({state, &node});
+  });
+  std::ranges::stable_sort(nodes, {}, &PlacedNode::sortingOrder);
+  return nodes;
 }
 
 DrawState DrawStateOf(const Node& node) {

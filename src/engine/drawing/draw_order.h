@@ -51,6 +51,13 @@ struct DrawItem : DrawState {
 /// then in tree order. Transparent and clipped ones are included. It walks the whole tree.
 std::vector<DrawItem> DrawOrder();
 
+struct PlacedNode : DrawState {
+  Node* node = nullptr;
+};
+
+/// Every active node of the interface, with or without a graphic, in the same order.
+std::vector<PlacedNode> InterfaceNodes();
+
 /// How one node is drawn.
 DrawState DrawStateOf(const Node& node);
 

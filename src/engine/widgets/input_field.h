@@ -8,10 +8,10 @@
 namespace engine {
 
 class Text;
-struct Paragraph;
 
 /// Text that the player edits. Its template gives it a viewport (a child with a `RectMask`, inset from the frame) that
-/// holds the label, the placeholder, the caret and the selection; the field places all but the placeholder.
+/// holds the label, the placeholder, the caret and the selection; the field places all but the placeholder, and sets
+/// the label's alignment and wrapping.
 class InputField final : public Focusable {
  public:
   const std::string& Value() const { return value_; }
@@ -28,7 +28,7 @@ class InputField final : public Focusable {
   Ref<Text> label;
   /// Optional. Active while there is no text.
   Ref<Node> placeholder;
-  /// Optional. It keeps its size, and blinks.
+  /// Optional. It keeps its width, and blinks.
   Ref<Node> caret;
   /// Optional. It lies behind the text while all of it is selected.
   Ref<Node> selection;
@@ -43,6 +43,7 @@ class InputField final : public Focusable {
   void OnText(std::string_view text) override;
   void OnComposition(std::string_view text) override;
 
+  void OnStart() override { Show(); }
   void LateUpdate() override;
 
  private:
@@ -57,16 +58,14 @@ class InputField final : public Focusable {
   void FocusNextField();
   size_t Length() const;
   std::string ShownText() const;
-  Paragraph ShownParagraph() const;
   void Show();
+  Rect PlaceLabel();
 
   std::string value_;
   std::string composition_;
   size_t caretIndex_ = 0;
   bool allSelected_ = false;
-  bool needsShow_ = true;
   double caretMovedAt_ = 0;
-  Vec2 shownViewSize_{0, 0};
   /// How far the text is shifted left and up to keep the caret in view.
   Vec2 scrolled_{0, 0};
 };
