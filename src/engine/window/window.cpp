@@ -32,27 +32,43 @@ glm::ivec2 StartingSize() {
 std::optional<Key> KeyOf(const SDL_KeyboardEvent& event) {
   if (event.keysym.mod & KMOD_CTRL) {
     switch (event.keysym.sym) {
-      case SDLK_a: return Key::SelectAll;
-      case SDLK_c: return Key::Copy;
-      case SDLK_x: return Key::Cut;
-      case SDLK_v: return Key::Paste;
+      case SDLK_a:
+        return Key::SelectAll;
+      case SDLK_c:
+        return Key::Copy;
+      case SDLK_x:
+        return Key::Cut;
+      case SDLK_v:
+        return Key::Paste;
     }
   }
   switch (event.keysym.sym) {
     case SDLK_ESCAPE:
-    case SDLK_AC_BACK: return event.repeat ? std::nullopt : std::optional(Key::Back);
+    case SDLK_AC_BACK:
+      return event.repeat ? std::nullopt : std::optional(Key::Back);
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return Key::Enter;
-    case SDLK_TAB: return Key::Tab;
-    case SDLK_BACKSPACE: return Key::Backspace;
-    case SDLK_DELETE: return Key::Delete;
-    case SDLK_LEFT: return Key::Left;
-    case SDLK_RIGHT: return Key::Right;
-    case SDLK_UP: return Key::Up;
-    case SDLK_DOWN: return Key::Down;
-    case SDLK_HOME: return Key::Home;
-    case SDLK_END: return Key::End;
-    default: return std::nullopt;
+    case SDLK_KP_ENTER:
+      return Key::Enter;
+    case SDLK_TAB:
+      return Key::Tab;
+    case SDLK_BACKSPACE:
+      return Key::Backspace;
+    case SDLK_DELETE:
+      return Key::Delete;
+    case SDLK_LEFT:
+      return Key::Left;
+    case SDLK_RIGHT:
+      return Key::Right;
+    case SDLK_UP:
+      return Key::Up;
+    case SDLK_DOWN:
+      return Key::Down;
+    case SDLK_HOME:
+      return Key::Home;
+    case SDLK_END:
+      return Key::End;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -72,7 +88,8 @@ Window::Video::Video() {
   if (SDL_Init(SDL_INIT_VIDEO) != 0) {
     const std::string reason = SDL_GetError();
     SDL_Quit();
-    throw std::runtime_error("There is no display to open a window on (" + reason + "). Start the game from a desktop.");
+    throw std::runtime_error("There is no display to open a window on (" + reason +
+                             "). Start the game from a desktop.");
   }
 }
 
@@ -129,7 +146,8 @@ void Window::Handle(const SDL_Event& event) {
       if (event.button.button == SDL_BUTTON_LEFT) input::FeedFingerUp(kMouse);
       break;
     case SDL_MOUSEWHEEL:
-      input::FeedWheel(MouseToDesign(event.wheel.mouseX, event.wheel.mouseY), {event.wheel.preciseX, event.wheel.preciseY});
+      input::FeedWheel(MouseToDesign(event.wheel.mouseX, event.wheel.mouseY),
+                       {event.wheel.preciseX, event.wheel.preciseY});
       break;
     case SDL_FINGERDOWN:
       // A touchpad reports its fingers too, but they are not on the screen.
