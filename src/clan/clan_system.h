@@ -8,13 +8,11 @@
 
 #include "clan/chat/chat_message.h"
 #include "clan/clan_info.h"
+#include "data/guild_tables.h"
 #include "game/json_persistable.h"
 #include "online/api.h"
 #include "online/player_short_info.h"
 #include "platform/json_fwd.h"
-
-class SDGuildBadge;
-class SDGuildCapacity;
 
 /// The player's own clan and its chat, as last heard from the backend.
 ///
@@ -47,7 +45,9 @@ class ClanSystem final : public IJsonPersistable {
   bool IsOwner() const { return SelfRole() == EClanRole::Owner; }
   bool IsElder() const { return SelfRole() == EClanRole::Elder; }
   bool CanEditClan() const { return SelfRole() != EClanRole::Member; }
-  bool CanExpandCapacity() const;
+  /// Whether the rights table lets the player's role do this.
+  bool HaveRight(SDGuildRight::Right right) const;
+  bool CanExpandCapacity() const { return HaveRight(SDGuildRight::Right::EXTENSION); }
   /// Whether an upgrade is running, by the device's clock.
   bool IsOpenning4ClanTask() const;
   /// Whether the player's free task is ready, by the device's clock.
@@ -100,6 +100,7 @@ class ClanSystem final : public IJsonPersistable {
  private:
   std::shared_ptr<PlayerShortInfo> FindMember(const std::string& playerId) const;
   void ForgetClan();
+  void ForgetMembership();
   /// Handlers for a reply that enters a clan, and for one after which the clan must be fetched again.
   API::DoneWithClan EnterClanThen(API::DoneWithError done);
   API::DoneWithError RefetchThen(API::DoneWithError done);

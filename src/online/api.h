@@ -33,9 +33,6 @@ class API {
   using DoneWithRanking = std::function<void(bool success, const Json& entries, const Json& ownEntry)>;
   using DoneWithChat = std::function<void(bool success, std::vector<Duneshire::Guild::ChatMessage> messages)>;
 
-  /// The error when nothing better is known.
-  static constexpr const char* kNoNetwork = "TEXT_NO_NETWORK";
-
   // The account.
 
   /// Whether the socket is up, signed in or not.

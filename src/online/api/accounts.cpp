@@ -1,0 +1,211 @@
+// Signing in, the stored credentials and the account's details.
+
+#include <utility>
+
+#include "data/config.h"
+#include "framework/notification_center.h"
+#include "online/api.h"
+#include "online/api/request.h"
+#include "online/api/session.h"
+#include "platform/backend_client.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
+#include "platform/secure_store.h"
+
+namespace json = platform::json;
+namespace preferences = platform::preferences;
+namespace secure_store = platform::secure_store;
+using online::Answer;
+using online::CurrentSession;
+using online::Reply;
+using online::Request;
+
+online::Session& online::CurrentSession() {
+  static Session session;
+  return session;
+}
+
+namespace {
+
+constexpr size_t kShortIdLength = 6;
+
+const std::string& CachedPreference(std::string& cache, const char* key) {
+  if (cache.empty()) cache = preferences::GetString(key);
+  return cache;
+}
+
+const std::string& CachedSecret(std::string& cache, const char* key) {
+  if (cache.empty()) cache = secure_store::Get(key).value_or("");
+  return cache;
+}
+
+void StoreSecret(const char* key, const std::string& secret) {
+  if (secret.empty()) return secure_store::Delete(key);
+  secure_store::Set(key, secret);
+}
+
+/// The password goes first: a name that was stored without it would lock the player out of the account.
+void StoreCredentials(const std::string& userName, const std::string& password) {
+  if (password != API::Password()) API::SetPassword(password);
+  API::SetUserName(userName);
+}
+
+bool RejectsCredentials(const Reply& reply) {
+  const std::string errors = reply.ErrorsText();
+  return errors.find("UNRECOGNISED") != std::string::npos || errors.find("LOCKED") != std::string::npos;
+}
+
+void OnSignedIn(const Reply& reply) {
+  online::NoteSignedInPlayer(API::UserId());
+  CurrentSession()._displayName = json::AsString(reply.Field("displayName"));
+  API::SetFBID(json::GetString(json::Member(reply.Data(), "externalIds"), "FB"));
+}
+
+void TakeFlagAndAnnounce(const Reply& reply) {
+  std::string& flag = CurrentSession()._nationalFlag;
+  flag = json::GetString(reply.Data(), "nationalFlag", flag);
+  NotificationCenter::PostEvent(Config::Notify_PlayerNationalFlagChanged, flag);
+}
+
+}  // namespace
+
+std::string online::ShortId(const std::string& userId) {
+  return userId.size() < kShortIdLength ? std::string() : userId.substr(userId.size() - kShortIdLength);
+}
+
+bool API::Connected() { return platform::Backend().Connected(); }
+const std::string& API::UserId() { return platform::Backend().UserId(); }
+std::string API::UserShortId() { return online::ShortId(UserId()); }
+const std::string& API::UserDisplayName() { return CurrentSession()._displayName; }
+const std::string& API::Country() { return CurrentSession()._country; }
+
+const std::string& API::NationalFlag() {
+  const std::string& flag = CurrentSession()._nationalFlag;
+  return flag.empty() ? Country() : flag;
+}
+
+const std::string& API::UserName() {
+  return CachedPreference(CurrentSession()._userName, Config::KEY_P_CURRENT_ACCOUNT);
+}
+
+const std::string& API::Password() { return CachedSecret(CurrentSession()._password, Config::KEY_P_CURRENT_PASSWORD); }
+
+const std::string& API::FBAccessToken() {
+  return CachedSecret(CurrentSession()._fbAccessToken, Config::KEY_P_FB_ACCESS_TOKEN);
+}
+
+const std::string& API::FBID() { return CachedPreference(CurrentSession()._fbID, Config::KEY_P_FB_ID); }
+
+void API::SetUserName(const std::string& userName) {
+  CurrentSession()._userName = userName;
+  preferences::SetString(Config::KEY_P_CURRENT_ACCOUNT, userName);
+}
+
+void API::SetPassword(const std::string& password) {
+  CurrentSession()._password = password;
+  StoreSecret(Config::KEY_P_CURRENT_PASSWORD, password);
+}
+
+void API::SetFBAccessToken(const std::string& accessToken) {
+  CurrentSession()._fbAccessToken = accessToken;
+  StoreSecret(Config::KEY_P_FB_ACCESS_TOKEN, accessToken);
+}
+
+void API::SetFBID(const std::string& id) {
+  CurrentSession()._fbID = id;
+  preferences::SetString(Config::KEY_P_FB_ID, id);
+}
+
+void API::Authenticate(Done done) {
+  if (!UserName().empty()) return AuthorizePlayer(UserName(), Password(), std::move(done));
+  if (!FBAccessToken().empty()) return FacebookAuthentication(FBAccessToken(), false, std::move(done));
+  DeviceAuthentication(std::move(done));
+}
+
+void API::HaveAuthenticated(Done done) {
+  if (platform::Backend().Authenticated()) return Answer(done, true);
+  Authenticate(std::move(done));
+}
+
+void API::DeviceAuthentication(Done done) {
+  Request("auth.device").LoggedAs("Error Authenticating Device...").SendUngated([done](const Reply& reply) {
+    if (reply.Succeeded()) OnSignedIn(reply);
+    Answer(done, reply.Succeeded());
+  });
+}
+
+void API::AuthorizePlayer(const std::string& userName, const std::string& password, Done done) {
+  const bool isLogin = userName != UserName();
+  if (isLogin) ++CurrentSession().loginsInFlight;
+
+  Request("auth.password", {{"userName", userName}, {"password", password}})
+      .LoggedAs("Error Authenticating Player...")
+      .SendUngated([userName, password, isLogin, done](const Reply& reply) {
+        if (isLogin) --CurrentSession().loginsInFlight;
+        if (reply.Succeeded()) {
+          OnSignedIn(reply);
+          StoreCredentials(userName, password);
+        } else if (RejectsCredentials(reply) && userName == UserName() && password == Password()) {
+          SetUserName("");
+          SetPassword("");
+        }
+        Answer(done, reply.Succeeded());
+      });
+}
+
+void API::FacebookAuthentication(const std::string& accessToken, bool isNew, Done done) {
+  Request("auth.social", {{"accessToken", accessToken},
+                          {"doNotCreateNewPlayer", true},
+                          {"doNotLinkToCurrentPlayer", isNew},
+                          {"errorOnSwitch", !isNew},
+                          {"switchIfPossible", isNew}})
+      .LoggedAs("Error Authenticating Social Account...")
+      .SendUngated([accessToken, done](const Reply& reply) {
+        if (reply.Succeeded()) OnSignedIn(reply);
+        SetFBAccessToken(reply.Succeeded() ? accessToken : "");
+        Answer(done, reply.Succeeded());
+      });
+}
+
+void API::ResetData() {
+  online::Session& session = CurrentSession();
+  session = {.loginsInFlight = session.loginsInFlight};
+  SetUserName("");
+  SetPassword("");
+  SetFBAccessToken("");
+  SetFBID("");
+  platform::Backend().Reset();
+}
+
+void API::GetAccountDetail(std::function<void(bool, bool, bool)> done) {
+  Request("user.details").Send([done = std::move(done)](const Reply& reply) {
+    if (!reply.Succeeded()) return done(false, false, false);
+    CurrentSession()._country = json::AsString(reply.Field("country"));
+    CurrentSession()._displayName = json::AsString(reply.Field("displayName"));
+    TakeFlagAndAnnounce(reply);
+    done(true, json::GetBool(reply.Data(), "tester"), json::GetBool(reply.Data(), "haveInviteFriendReward"));
+  });
+}
+
+void API::ChangeDisplayName(const std::string& nationalFlag, const std::string& displayName, Done done) {
+  Request("user.change", {{"displayName", displayName}, {"scriptData", {{"nationalFlag", nationalFlag}}}})
+      .LoggedAs("Error Changing Display Name...")
+      .Send([displayName, done](const Reply& reply) {
+        if (reply.Succeeded()) {
+          CurrentSession()._displayName = displayName;
+          TakeFlagAndAnnounce(reply);
+        }
+        Answer(done, reply.Succeeded());
+      });
+}
+
+void API::BindAccount(const std::string& userName, const std::string& password, DoneWithError done) {
+  Request("user.change", {{"userName", userName}, {"newPassword", password}})
+      .LoggedAs("Error Binding Account...")
+      .Send([userName, password, done](const Reply& reply) {
+        if (!reply.WasSent()) return done(false, "Device Authenticate First!");
+        if (!reply.Succeeded()) return done(false, reply.ErrorsText());
+        StoreCredentials(userName, password);
+        done(true, "");
+      });
+}

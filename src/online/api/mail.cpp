@@ -1,0 +1,67 @@
+// Mail is neither lost nor delivered twice: the server repeats it at each sign-in until it is acknowledged, it is
+// acknowledged only once a save holds it, and a repeat of one that a save holds is dropped.
+
+#include <algorithm>
+#include <string>
+
+#include "data/config.h"
+#include "framework/notification_center.h"
+#include "online/api.h"
+#include "online/api/request.h"
+#include "online/api/session.h"
+#include "platform/backend_client.h"
+#include "platform/json.h"
+#include "platform/platform.h"
+#include "platform/preferences.h"
+
+namespace json = platform::json;
+namespace preferences = platform::preferences;
+
+namespace {
+
+/// The receipts of the mail that a save holds, until the server has confirmed that it knows.
+constexpr const char* kKeySavedMail = "Key_SavedMail";
+
+Json SavedReceipts() { return json::AsArray(json::Parse(preferences::GetString(kKeySavedMail)).value_or(Json())); }
+
+void StoreReceipts(const Json& receipts) { preferences::SetString(kKeySavedMail, json::Print(receipts)); }
+
+void ForgetReceipt(const Json& receipt) {
+  Json receipts = SavedReceipts();
+  receipts.erase(std::remove(receipts.begin(), receipts.end(), receipt), receipts.end());
+  StoreReceipts(receipts);
+}
+
+void SendReceipts() {
+  if (!platform::Backend().Authenticated()) return;
+  for (const Json& receipt : SavedReceipts()) {
+    if (json::GetString(receipt, "userId") != API::UserId()) continue;
+    online::Request("mail.ack").With("mailId", json::Member(receipt, "mailId")).Send([receipt](const auto& reply) {
+      if (reply.Succeeded()) ForgetReceipt(receipt);
+    });
+  }
+}
+
+}  // namespace
+
+void online::OnMail(const Json& data) {
+  if (!json::Has(data, "email")) return;
+  const Json receipt = {{"userId", API::UserId()}, {"mailId", json::Member(data, "mailId")}};
+  const Json saved = SavedReceipts();
+  if (std::find(saved.begin(), saved.end(), receipt) != saved.end()) return;
+
+  NotificationCenter::PostEvent(Config::Notify_ReceiveEmail, json::Print(json::Member(data, "email")));
+  CurrentSession().unsavedMail.push_back(receipt);
+}
+
+void API::AcknowledgeSavedMail() {
+  Json& unsaved = online::CurrentSession().unsavedMail;
+  if (!unsaved.empty()) {
+    Json receipts = SavedReceipts();
+    receipts.insert(receipts.end(), unsaved.begin(), unsaved.end());
+    StoreReceipts(receipts);
+    unsaved.clear();
+  }
+  // The save reaches the disk only when the caller's transaction ends.
+  if (!SavedReceipts().empty()) platform::Post(SendReceipts);
+}

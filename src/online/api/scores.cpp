@@ -1,0 +1,149 @@
+// The prestige score, the rankings and other players.
+
+#include <chrono>
+#include <optional>
+#include <utility>
+
+#include "data/config.h"
+#include "game/game.h"
+#include "game/ship/ship.h"
+#include "online/api.h"
+#include "online/api/request.h"
+#include "online/api/session.h"
+#include "online/player_short_info.h"
+#include "platform/backend_client.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/number_text.h"
+#include "platform/preferences.h"
+
+namespace json = platform::json;
+namespace preferences = platform::preferences;
+using online::Reply;
+using online::ReplyHandler;
+using online::Request;
+
+namespace {
+
+constexpr std::chrono::seconds kPrestigeTimeout{60};
+constexpr std::chrono::seconds kPendingScoreTimeout{30};
+
+/// Names the pending score until it is confirmed. For a repeated key the server adds only what the score has grown by.
+constexpr const char* kKeyPendingScoreKey = "Key_HistoryHumanKey";
+
+void SendPendingScore(std::chrono::milliseconds timeout, ReplyHandler onReply) {
+  if (!preferences::HasKey(kKeyPendingScoreKey)) {
+    preferences::SetString(kKeyPendingScoreKey, platform::BackendClient::NewKey());
+  }
+  const std::string key = preferences::GetString(kKeyPendingScoreKey);
+  const double sent = API::HistoyHuman();
+
+  Request::Event("Prestige", {{"Human", platform::NumberText(sent)}})
+      .With("key", key)
+      .Within(timeout)
+      .LoggedAs("Error Posting Score...")
+      .SendUngated([key, sent, onReply = std::move(onReply)](const Reply& reply) {
+        // A score that has grown meanwhile stays pending, under its key, until the whole of it is confirmed.
+        if (reply.Succeeded() && key == preferences::GetString(kKeyPendingScoreKey) && sent == API::HistoyHuman()) {
+          const preferences::Transaction together;
+          API::SetHistoyHuman(0);
+          preferences::DeleteKey(kKeyPendingScoreKey);
+        }
+        onReply(reply);
+      });
+}
+
+struct LeaderboardNames {
+  const char* shortCode;
+  const char* name;
+};
+
+std::optional<LeaderboardNames> NamesOf(Leaderboard leaderboard) {
+  switch (leaderboard) {
+    case Leaderboard::THIS_WEEK:
+      return {{"ThisWeekLeaderboard", "THIS_WEEK"}};
+    case Leaderboard::LAST_WEEK:
+      return {{"LastWeekLeaderboard", "LAST_WEEK"}};
+    case Leaderboard::TOTAL:
+      return {{"LeaderboardTotal", "TOTAL"}};
+  }
+  return std::nullopt;
+}
+
+Json Row(const std::string& userId, const std::string& rank, const std::string& country, const std::string& name,
+         const std::string& score) {
+  return {{"userId", userId}, {"rank", rank}, {"country", country}, {"name", name}, {"score", score}};
+}
+
+Json RowOf(const Json& entry, const std::string& userId, const std::string& name) {
+  return Row(userId, json::GetString(entry, "rank"), json::GetString(entry, "country"), name,
+             json::GetString(entry, "Human"));
+}
+
+Json OwnRow(const Json& selfEntries) {
+  if (selfEntries.empty()) return Row(API::UserId(), "--", API::NationalFlag(), API::UserDisplayName(), "0");
+  return RowOf(selfEntries.front(), API::UserId(), json::GetString(selfEntries.front(), "userName"));
+}
+
+void AnswerRanking(const Reply& reply, const Json& entries, const API::DoneWithRanking& done) {
+  if (!reply.WasSent()) return done(false, nullptr, nullptr);
+  Json rows = Json::array();
+  for (const Json& entry : json::AsArray(entries)) {
+    const std::string userId = json::GetString(entry, "userId");
+    const std::string name = json::GetString(entry, "userName");
+    rows.push_back(RowOf(entry, userId, name.empty() ? online::ShortId(userId) : name));
+  }
+  const Json& data = reply.Data();
+  done(reply.Succeeded(), rows, data.is_null() ? Json::object() : OwnRow(json::GetArray(data, "selfEntries")));
+}
+
+constexpr const char* kLeaderboardLabel = "Error Retrieving Leaderboard Data...";
+
+}  // namespace
+
+double API::HistoyHuman() { return preferences::GetDouble(Config::KEY_P_HISTORY_HUMAN); }
+void API::SetHistoyHuman(double human) { preferences::SetDouble(Config::KEY_P_HISTORY_HUMAN, human); }
+
+void API::Prestige(std::function<void(bool, double)> done) {
+  HaveAuthenticated([done = std::move(done)](bool signedIn) {
+    const double before = HistoyHuman();
+    SetHistoyHuman(before + Game::ship->AmountOfPrestigeHuman());
+    platform::log::Info("Pending humans: {} => {}", before, HistoyHuman());
+    if (!signedIn) return done(false, 0);
+    SendPendingScore(kPrestigeTimeout,
+                     [done](const Reply& reply) { done(reply.Succeeded(), json::GetDouble(reply.Data(), "human")); });
+  });
+}
+
+void API::TrySyncLBOfflineScore2Server() {
+  if (HistoyHuman() == 0) return;
+  HaveAuthenticated([](bool signedIn) {
+    if (signedIn) SendPendingScore(kPendingScoreTimeout, online::ReportSuccess({}));
+  });
+}
+
+void API::GetLeaderboard(Leaderboard leaderboard, int /*count*/, DoneWithRanking done) {
+  const auto names = NamesOf(leaderboard);
+  if (!names) return done(false, nullptr, nullptr);
+  Request::Event(names->shortCode).LoggedAs(kLeaderboardLabel).Send([done](const Reply& reply) {
+    AnswerRanking(reply, json::Member(reply.Data(), "entries"), done);
+  });
+}
+
+void API::GetNormalLeaderboard(Leaderboard leaderboard, int count, DoneWithRanking done) {
+  const auto names = NamesOf(leaderboard);
+  if (!names) return done(false, nullptr, nullptr);
+  Request("leaderboard", {{"code", names->name}, {"count", count}})
+      .LoggedAs(kLeaderboardLabel)
+      .Send([done](const Reply& reply) { AnswerRanking(reply, reply.Field("entries"), done); });
+}
+
+void API::GetPlayerShortInfo(const std::string& playerId, std::function<void(bool, const PlayerShortInfo*)> done) {
+  Request::Event("GetPlayerShortInfo", {{"PlayerId", playerId}}).Send([done](const Reply& reply) {
+    const Json& summary = json::Member(reply.Data(), "playerInfo");
+    if (!summary.is_object()) return done(false, nullptr);
+    PlayerShortInfo info;
+    info.loadJson(summary);
+    done(true, &info);
+  });
+}

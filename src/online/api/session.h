@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/json.h"
+
+namespace Duneshire::Guild {
+class ChatMessage;
+}
+
+/// What the source files of `API` share.
+namespace online {
+
+/// What `API` remembers for the length of a run.
+struct Session {
+  // Copies of the stored credentials, read on first use.
+  std::string _userName;
+  std::string _password;
+  std::string _fbAccessToken;
+  std::string _fbID;
+
+  std::string _displayName;
+  std::string _country;
+  std::string _nationalFlag;
+
+  int64_t _serverDataVer = 0;
+  int64_t _serverTime = 0;
+  std::string _serverMaxPlanetId = "--";
+  std::string _serverCurHC = "--";
+
+  /// Logins to another account that are not answered yet. Meanwhile nobody knows whose save an upload would reach.
+  int loginsInFlight = 0;
+  /// A receipt for each mail that has been posted since the last save.
+  Json unsavedMail = Json::array();
+};
+
+Session& CurrentSession();
+
+/// The last six characters of a user id; empty for a shorter one.
+std::string ShortId(const std::string& userId);
+
+/// Records whose server copy the local data version refers to. For another player than before, the version becomes 0.
+void NoteSignedInPlayer(const std::string& playerId);
+
+/// Takes in the data of a "SyncDataVer" push.
+void OnSyncDataVer(const Json& data);
+
+/// Takes in the data of an "Email" push.
+void OnMail(const Json& data);
+
+/// A chat message from the server. `line` has its sender, text and clan; `details` its date and flag.
+Duneshire::Guild::ChatMessage ReadChatMessage(const std::string& id, const Json& line, const Json& details);
+
+}  // namespace online
