@@ -5,6 +5,7 @@
 
 #include "data/guild_tables.h"
 #include "game/game.h"
+#include "game/save_fields.h"
 #include "online/record_fields.h"
 #include "platform/clock.h"
 #include "platform/json.h"
@@ -61,8 +62,6 @@ void ClanInfo::LoadClockOffset(const Json& json) {
 }
 
 Json ClanInfo::dumpJson() {
-  Json memberList = Json::array();
-  for (const auto& member : members) memberList.push_back(member->dumpJson());
   return {{"teamId", teamId},
           {"teamName", teamName},
           {"desc", desc},
@@ -77,7 +76,7 @@ Json ClanInfo::dumpJson() {
           {"ownerName", ownerName},
           {"expandTime", expandTime},
           {"owner", owner.dumpJson()},
-          {"members", memberList},
+          {"members", DumpEach(members)},
           {"timeStampLastUpgradeFinished", TimeStampLastUpgradeFinish},
           {"timeStampNextUpgradeBegin", TimeStampNextUpgradeBegin},
           {"timeStampNextUpgradeFinish", TimeStampNextUpgradeFinish},

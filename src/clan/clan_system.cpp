@@ -7,6 +7,7 @@
 #include "data/guild_tables.h"
 #include "framework/notification_center.h"
 #include "game/game.h"
+#include "game/statistic.h"
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -14,6 +15,9 @@
 namespace {
 
 bool HasPassed(int64_t timestamp) { return platform::clock::UtcNow().ToUnixMilliseconds() > timestamp; }
+
+/// The server checks the planet limits against its copy of the statistics, which may be several planets behind.
+void ReportProgress() { Game::statistic->SyncDataToServer(); }
 
 void LogClan(Json clan) {
   if (clan.is_object()) clan.erase("password");
@@ -113,6 +117,7 @@ void ClanSystem::GetSelfClan(API::DoneWithError done) {
 
 void ClanSystem::CreateClan(const std::string& name, const std::string& desc, int iconId, bool isPrivate,
                             const std::string& password, API::DoneWithError done) {
+  ReportProgress();
   API::ClanCreateRequest(name, desc, iconId, isPrivate, password, EnterClanThen(std::move(done)));
 }
 
@@ -126,6 +131,7 @@ void ClanSystem::EditClan(const std::string& name, const std::string& desc, int 
 }
 
 void ClanSystem::JoinClan(const std::string& clanId, const std::string& password, API::DoneWithError done) {
+  ReportProgress();
   API::ClanJoinRequest("", clanId, password, EnterClanThen(std::move(done)));
 }
 

@@ -94,6 +94,9 @@ class API {
   static const std::string& ServerMaxPlanetId();
   static const std::string& ServerCurHC();
 
+  /// Says that the local game does not descend from the server's copy, not even from one that it uploaded itself.
+  static void DisownServerCopy();
+
   /// Uploads one section. It never replaces a newer copy.
   static void UploadPrivateData(const std::string& key, const Json& section, Done done);
   static void UploadPrivateDataV2(const Json& document, Done done, IfServerIsNewer ifNewer = IfServerIsNewer::Fail);

@@ -1,9 +1,9 @@
 #include "clan/chat/chat_message.h"
 
-#include <algorithm>
 #include <array>
 #include <string_view>
 
+#include "game/save_fields.h"
 #include "online/record_fields.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -27,17 +27,10 @@ constexpr std::array<std::string_view, 2> kMessageTypes = {"MemberMessage", "Gro
 constexpr std::array<std::string_view, 9> kGroupTypes = {"NONE",    "JOIN",       "LEAVE",   "PROMOTE", "DEMOTE",
                                                          "KICKOUT", "UPDATEINFO", "LEVELUP", "JOBDONE"};
 
-template <class Enum>
-std::optional<Enum> Named(const auto& names, std::string_view name) {
-  const auto found = std::ranges::find(names, name);
-  if (found == names.end()) return std::nullopt;
-  return static_cast<Enum>(found - names.begin());
-}
-
 bool IsReadable(const Json& entry) {
   const Json& event = Member(entry, "groupMsg");
-  return Has(entry, "msgId") && (!Has(entry, "type") || Named<MessageType>(kMessageTypes, GetString(entry, "type"))) &&
-         (!Has(event, "type") || Named<ChatGroupType>(kGroupTypes, GetString(event, "type"))) &&
+  return Has(entry, "msgId") && (!Has(entry, "type") || MemberNamed<MessageType>(GetString(entry, "type"), kMessageTypes)) &&
+         (!Has(event, "type") || MemberNamed<ChatGroupType>(GetString(event, "type"), kGroupTypes)) &&
          (!Has(entry, "time") || platform::ParseDouble(GetString(entry, "time")));
 }
 
@@ -52,7 +45,7 @@ void SenderInfo::loadJson(const Json& json) {
 Json SenderInfo::dumpJson() { return {{"id", ID}, {"name", Name}, {"flag", Flag}}; }
 
 void GroupMessageInfo::loadJson(const Json& json) {
-  type = Named<ChatGroupType>(kGroupTypes, GetString(json, "type")).value_or(ChatGroupType::NONE);
+  type = MemberNamed<ChatGroupType>(GetString(json, "type"), kGroupTypes).value_or(ChatGroupType::NONE);
   pName = GetString(json, "pName");
   role = GetInt(json, "role");
 }
@@ -66,7 +59,7 @@ ChatMessage::ChatMessage(const Json& json) { loadJson(json); }
 void ChatMessage::loadJson(const Json& json) {
   if (!IsReadable(json)) return;
   Read(json, "msgId", msgId);
-  Type = Named<MessageType>(kMessageTypes, GetString(json, "type")).value_or(Type);
+  Type = MemberNamed<MessageType>(GetString(json, "type"), kMessageTypes).value_or(Type);
   Read(json, "isMine", IsMine);
   Read(json, "time", Time);
   Read(json, "text", text);
@@ -95,7 +88,7 @@ void ChatMessage::ParseMSG(const std::string& msg) {
     return;
   }
 
-  const auto eventType = Named<ChatGroupType>(kGroupTypes, parts[1]);
+  const auto eventType = MemberNamed<ChatGroupType>(parts[1], kGroupTypes);
   if (!eventType) platform::log::Info("Unknown guild event \"{}\"", parts[1]);
   Type = MessageType::GroupMessage;
   GroupMessageInfo& event = groupMsg.emplace();

@@ -1,12 +1,12 @@
 // What the server sends unasked, republished as events.
 
-#include <map>
 #include <utility>
 
 #include "clan/chat/chat_message.h"
 #include "data/config.h"
 #include "framework/notification_center.h"
 #include "game/message.h"
+#include "game/save_fields.h"
 #include "online/api.h"
 #include "online/api/session.h"
 #include "platform/backend_client.h"
@@ -20,13 +20,6 @@ using Duneshire::Guild::ChatMessage;
 
 namespace {
 
-const std::map<std::string, Message::Type> kMessageTypes = {
-    {"PlayerConnected", Message::Type::PlayerConnected}, {"SyncTime", Message::Type::SyncTime},
-    {"SyncDataVer", Message::Type::SyncDataVer},         {"Email", Message::Type::Email},
-    {"ClanKickedOut", Message::Type::ClanKickedOut},     {"ChatSystemInfo", Message::Type::ChatSystemInfo},
-    {"ClanSyncInfo", Message::Type::ClanSyncInfo},       {"SocialAcceptInvite", Message::Type::SocialAcceptInvite},
-};
-
 void PostChatMessage(const Json& push, const Json& line, const Json& details) {
   NotificationCenter::PostEvent(Config::Notify_ClanNewChatMessage,
                                 online::ReadChatMessage(json::GetString(push, "messageId"), line, details));
@@ -35,11 +28,11 @@ void PostChatMessage(const Json& push, const Json& line, const Json& details) {
 void OnScriptMessage(const Json& push) {
   const std::string code = json::GetString(push, "extCode");
   platform::log::Info("<<<<<<<<<<<< msgID:{}   extCode:{}", json::GetString(push, "messageId"), code);
-  const auto type = kMessageTypes.find(code);
-  if (type == kMessageTypes.end()) return;
+  const auto type = MemberNamed<Message::Type>(code, Message::kTypeNames);
+  if (!type) return;
 
   const Json& data = json::Member(push, "data");
-  switch (type->second) {
+  switch (*type) {
     case Message::Type::PlayerConnected:
       return NotificationCenter::PostEvent(Config::Notify_PlayerConnectedServer);
     case Message::Type::SyncTime:

@@ -78,8 +78,7 @@ void online::NoteSignedInPlayer(const std::string& playerId) {
   const preferences::Transaction together;
   preferences::SetString(kKeySyncedPlayer, playerId);
   if (previous.empty()) return;
-  Game::SetServerDataVer(0);
-  preferences::DeleteKey(kKeyCopyId);
+  API::DisownServerCopy();
   CurrentSession()._nationalFlag.clear();
 }
 
@@ -101,6 +100,12 @@ void online::OnSyncDataVer(const Json& data) {
 int64_t API::ServerDataVer() { return CurrentSession()._serverDataVer; }
 const std::string& API::ServerMaxPlanetId() { return CurrentSession()._serverMaxPlanetId; }
 const std::string& API::ServerCurHC() { return CurrentSession()._serverCurHC; }
+
+void API::DisownServerCopy() {
+  const preferences::Transaction together;
+  Game::SetServerDataVer(0);
+  preferences::DeleteKey(kKeyCopyId);
+}
 
 void API::UploadPrivateData(const std::string& key, const Json& section, Done done) {
   Upload(Request::Event("UploadData", {{"Key", key}, {"Value", section}})
