@@ -1,7 +1,6 @@
 #pragma once
 
-#include <string>
-
+#include "engine/drawing/sprite.h"
 #include "engine/ref.h"
 #include "framework/dialog.h"
 
@@ -19,8 +18,8 @@ class DlgPushNotifications final : public Tarnwell::Dialog {
   engine::Ref<engine::Button> btnLeaderboard;
   engine::Ref<engine::Button> btnClanChat;
   engine::Ref<engine::Button> btnFreeTask;
-  std::string sprOn;
-  std::string sprOff;
+  engine::Sprite sprOn;
+  engine::Sprite sprOff;
 
  protected:
   void OnBegin() override;

@@ -29,7 +29,8 @@ constexpr std::array<std::string_view, 9> kGroupTypes = {"NONE",    "JOIN",     
 
 bool IsReadable(const Json& entry) {
   const Json& event = Member(entry, "groupMsg");
-  return Has(entry, "msgId") && (!Has(entry, "type") || MemberNamed<MessageType>(GetString(entry, "type"), kMessageTypes)) &&
+  return Has(entry, "msgId") &&
+         (!Has(entry, "type") || MemberNamed<MessageType>(GetString(entry, "type"), kMessageTypes)) &&
          (!Has(event, "type") || MemberNamed<ChatGroupType>(GetString(event, "type"), kGroupTypes)) &&
          (!Has(entry, "time") || platform::ParseDouble(GetString(entry, "time")));
 }

@@ -93,9 +93,9 @@ void API::UploadLogByAction(const std::string& action, const Json& log, Done don
 }
 
 void API::UploadDeviceInfo(Done done) {
-  const Json info = {
-      {"deviceId", Device::Idfa()},         {"deviceOS", Device::OS()},           {"deviceType", Device::Type()},
-      {"deviceModel", Device::Model()},     {"deviceName", Device::DeviceName()}, {"appVersion", Device::AppVersion()},
-      {"dataVersion", Global::DATA_VERSION}};
+  const Json info = {{"deviceId", Device::Idfa()},         {"deviceOS", Device::OS()},
+                     {"deviceType", Device::Type()},       {"deviceModel", Device::Model()},
+                     {"deviceName", Device::DeviceName()}, {"appVersion", Device::AppVersion()},
+                     {"dataVersion", Global::DATA_VERSION}};
   SendReport("UploadDeviceInfo", {{"Info", info}}, std::move(done));
 }
