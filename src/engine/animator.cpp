@@ -14,7 +14,7 @@ constexpr double kSlack = 1e-6;
 
 template <class Value>
 Value Sample(const Keys<Value>& keys, float time) {
-  const auto next = std::ranges::upper_bound(keys, time, {}, &Key<Value>::time);
+  const auto next = std::ranges::upper_bound(keys, time, {}, &Keyframe<Value>::time);
   if (next == keys.begin()) return next->value;
   const auto& last = *std::prev(next);
   if constexpr (std::same_as<Value, bool>) {

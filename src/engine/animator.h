@@ -17,14 +17,14 @@ class Graphic;
 
 /// A value at a time in seconds, and how it is approached from the key before.
 template <class Value>
-struct Key {
+struct Keyframe {
   float time;
   Value value;
   Ease ease = Ease::Linear;
 };
 
 template <class Value>
-using Keys = std::vector<Key<Value>>;
+using Keys = std::vector<Keyframe<Value>>;
 
 /// Keyframe tracks and timed events. Before its first key a track holds that key's value, and after its last that
 /// one's: `Clip(0.2).Scale(panel, {{0, 0.8}, {0.2, 1, Ease::OutBack}}).AtEnd(...)`.

@@ -25,10 +25,14 @@ void RegisterPrefabs(std::initializer_list<PrefabEntry> entries) {
   for (const PrefabEntry& entry : entries) Registry()[entry.path] = entry.prefab;
 }
 
-Prefab LoadPrefab(std::string_view path) {
-  const auto found = Registry().find(path);
-  if (found == Registry().end()) return {};
-  Prefab prefab = found->second;
+Prefab LoadPrefab(std::string_view path) { return Registry().contains(path) ? PrefabAt(path) : Prefab(); }
+
+Prefab PrefabAt(std::string_view path) {
+  Prefab prefab([path = std::string(path)](Node& node) {
+    const auto found = Registry().find(path);
+    if (found == Registry().end()) throw std::logic_error("No template is listed under \"" + path + "\"");
+    found->second.BuildOn(node);
+  });
   prefab.name_ = path.substr(path.rfind('/') + 1);
   return prefab;
 }

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace engine {
+#include "engine/node.h"
 
-class Node;
+namespace engine {
 
 /// A template: a function that builds a tree on the node that it is given. It may be empty.
 class Prefab {
@@ -27,11 +27,17 @@ class Prefab {
   Node& Instantiate(Node* parent = nullptr) const;
   Node& Instantiate(Node& parent) const { return Instantiate(&parent); }
 
+  /// The same, giving the copy's component T. Throws when the template has none.
+  template <class T>
+  T& Instantiate(Node& parent) const {
+    return *Ref<T>(Instantiate(parent).Get<T>());
+  }
+
   /// Builds onto a node that exists already, for a template that includes another.
   void BuildOn(Node& node) const { build_(node); }
 
  private:
-  friend Prefab LoadPrefab(std::string_view path);
+  friend Prefab PrefabAt(std::string_view path);
 
   std::function<void(Node&)> build_;
   std::string name_;
@@ -47,6 +53,9 @@ void RegisterPrefabs(std::initializer_list<PrefabEntry> entries);
 
 /// The template of that path, or an empty one. Its copies are named after the last part of the path.
 Prefab LoadPrefab(std::string_view path);
+
+/// The template of a path that must be listed by the time it is used; otherwise building it throws, naming the path.
+Prefab PrefabAt(std::string_view path);
 
 std::vector<std::string> PrefabPaths();
 

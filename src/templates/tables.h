@@ -1,0 +1,9 @@
+#pragma once
+
+/// Each feature's table of templates and scenes. `Install` calls them all.
+namespace templates {
+
+void ListStockDialogs();
+void ListDemoScene();
+
+}  // namespace templates
