@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
+#include "engine/component.h"
 #include "engine/drawing/sprite.h"
+#include "engine/ref.h"
 #include "framework/behaviour.h"
 
 namespace engine {
@@ -12,10 +15,13 @@ class Text;
 
 namespace Tarnwell {
 
-/// Shows the text of a key in the label on its node, in whatever language is current.
+/// Keeps the label on its node showing the text of `key` in the current language.
 class L10NText final : public SceneBehaviour {
  public:
-  void SetKey(std::string newKey);
+  explicit L10NText(std::string textKey = {}) : key(std::move(textKey)) {}
+
+  /// Shows the new key's text at once.
+  void SetKey(std::string textKey);
   void OnLanguageChanged();
 
   void OnEnable() override;
@@ -23,14 +29,11 @@ class L10NText final : public SceneBehaviour {
 
   std::string key;
   engine::Ref<engine::Text> targetText;
-
- protected:
-  void OnInit() override;
 };
 
 }  // namespace Tarnwell
 
-/// Shows one of three pictures in the image on its node, by the current language.
+/// Keeps the image on its node showing the picture that suits the current language.
 class ImageL10N final : public engine::Component {
  public:
   void ChangeSprByLan();
