@@ -21,6 +21,7 @@ SVG_NAMESPACE = "http://www.w3.org/2000/svg"
 SVG_TAG = f"{{{SVG_NAMESPACE}}}svg"
 DEFAULT_DENSITY = 2
 FLAG_SIZE = (64, 48)
+STAMP = "up-to-date.stamp"
 INCLUDE = re.compile(r'<include href="([^"]+)"/>')
 PLACEHOLDER = re.compile(r"\{\{(\w+)\}\}")
 
@@ -162,6 +163,13 @@ def update_output(pictures, output, cache):
     write_if_changed(record, json.dumps({name: pictures[name].digest for name in names}))
 
 
+def fingerprint(*folders):
+    """Changes whenever this script or a file in these folders does, and costs far less than reading the drawings."""
+    files = [__file__] + sorted(f"{at}/{name}" for top in folders for at, _, names in os.walk(top) for name in names)
+    times = [(file, os.stat(file).st_mtime_ns) for file in files if not file.endswith(STAMP)]
+    return hashlib.sha256(repr(times).encode()).hexdigest()
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source", type=Path, help="the folder of drawings")
@@ -170,6 +178,11 @@ def main():
     parser.add_argument("--flags", type=Path, default="/usr/share/iso-flags-png-320x240", help="the countries' flags")
     arguments = parser.parse_args()
 
+    stamp = arguments.output / STAMP
+    inputs = fingerprint(arguments.source, arguments.flags)
+    if stamp.exists() and stamp.read_text() == inputs + fingerprint(arguments.output):
+        return
+
     cache = Path(os.environ.get("ORVALIS_ASSET_CACHE") or arguments.cache)
     cache.mkdir(parents=True, exist_ok=True)
     ElementTree.register_namespace("", SVG_NAMESPACE)
@@ -177,6 +190,7 @@ def main():
         update_output(collect_pictures(arguments.source, arguments.flags), arguments.output, cache)
     except ArtError as error:
         sys.exit(f"error: {error}")
+    stamp.write_text(inputs + fingerprint(arguments.output))
 
 
 if __name__ == "__main__":
