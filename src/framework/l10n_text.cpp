@@ -2,23 +2,18 @@
 
 #include "engine/drawing/image.h"
 #include "engine/drawing/text.h"
-#include "engine/node.h"
 #include "framework/l10n.h"
-
-using Tarnwell::L10N;
 
 namespace Tarnwell {
 
-void L10NText::SetKey(std::string textKey) {
-  key = std::move(textKey);
-  OnLanguageChanged();
+void L10NText::OnInit() { targetText = node().Get<engine::Text>(); }
+
+void L10NText::SetKey(std::string newKey) {
+  key = std::move(newKey);
+  if (targetText) OnLanguageChanged();
 }
 
-void L10NText::OnLanguageChanged() {
-  // Looked up here, because a key may be set on a node that has never been active.
-  if (!targetText) targetText = node().Get<engine::Text>();
-  targetText->SetText(L10N::T(key));
-}
+void L10NText::OnLanguageChanged() { targetText->SetText(L10N::T(key)); }
 
 void L10NText::OnEnable() {
   L10N::Instance().ActionOnLanguageChanged.Subscribe(this, [this] { OnLanguageChanged(); });
@@ -28,6 +23,17 @@ void L10NText::OnEnable() {
 void L10NText::OnDisable() { L10N::Instance().ActionOnLanguageChanged.Unsubscribe(this); }
 
 }  // namespace Tarnwell
+
+using Tarnwell::L10N;
+
+void ImageL10N::OnCreate() { image = node().Get<engine::Image>(); }
+
+void ImageL10N::OnEnable() {
+  L10N::Instance().ActionOnLanguageChanged.Subscribe(this, [this] { ChangeSprByLan(); });
+  ChangeSprByLan();
+}
+
+void ImageL10N::OnDisable() { L10N::Instance().ActionOnLanguageChanged.Unsubscribe(this); }
 
 void ImageL10N::ChangeSprByLan() {
   switch (L10N::Instance().CurLanguage()) {
@@ -42,12 +48,3 @@ void ImageL10N::ChangeSprByLan() {
       image->sprite = sprEn;
   }
 }
-
-void ImageL10N::OnCreate() { image = node().Get<engine::Image>(); }
-
-void ImageL10N::OnEnable() {
-  L10N::Instance().ActionOnLanguageChanged.Subscribe(this, [this] { ChangeSprByLan(); });
-  ChangeSprByLan();
-}
-
-void ImageL10N::OnDisable() { L10N::Instance().ActionOnLanguageChanged.Unsubscribe(this); }

@@ -1,11 +1,8 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
-#include "engine/component.h"
 #include "engine/drawing/sprite.h"
-#include "engine/ref.h"
 #include "framework/behaviour.h"
 
 namespace engine {
@@ -15,13 +12,10 @@ class Text;
 
 namespace Tarnwell {
 
-/// Keeps the label on its node showing the text of `key` in the current language.
+/// Shows the text of a key in the label on its node, in whatever language is current.
 class L10NText final : public SceneBehaviour {
  public:
-  explicit L10NText(std::string textKey = {}) : key(std::move(textKey)) {}
-
-  /// Shows the new key's text at once.
-  void SetKey(std::string textKey);
+  void SetKey(std::string newKey);
   void OnLanguageChanged();
 
   void OnEnable() override;
@@ -29,11 +23,14 @@ class L10NText final : public SceneBehaviour {
 
   std::string key;
   engine::Ref<engine::Text> targetText;
+
+ protected:
+  void OnInit() override;
 };
 
 }  // namespace Tarnwell
 
-/// Keeps the image on its node showing the picture that suits the current language.
+/// Shows one of three pictures in the image on its node, by the current language.
 class ImageL10N final : public engine::Component {
  public:
   void ChangeSprByLan();
