@@ -33,7 +33,7 @@ class BackendClient {
     /// Real time after which the request is answered with an error.
     std::chrono::milliseconds timeout{15'000};
     /// Keeps the request on disk and sends it again, as the same player, until the server has answered it. It gets a
-    /// random "key" unless it has one. The handler is still called only once, for the first attempt.
+    /// random "key" unless it has one. The handler still hears only once: the answer, or the time-out before it.
     bool durable = false;
   };
 
@@ -57,8 +57,8 @@ class BackendClient {
   const std::string& UserId() const;
 
   /// Sends `request`, an object with "kind" and the fields of that kind, and calls `onReply` (which may be empty)
-  /// exactly once. The client adds "id", and "deviceKey" to an "auth.device". A sign-in fails at once while the socket
-  /// is down; any other request is held until a sign-in has succeeded, or until it times out.
+  /// exactly once. The client adds "id", and "deviceKey" to an "auth.device" without one. A sign-in fails at once while
+  /// the socket is down; any other request is held until a sign-in has succeeded, or until it times out.
   void Send(nlohmann::ordered_json request, Handler onReply, SendOptions options);
   void Send(nlohmann::ordered_json request, Handler onReply);
 

@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <limits>
+
+#include "server/features.h"
+
+namespace server::leaderboards {
+namespace {
+
+constexpr int64_t kWeekMs = 7 * kDayMs;
+/// The first day of 1970 was a Thursday.
+constexpr int64_t kFirstMondayMs = -3 * kDayMs;
+constexpr int kKeysKeptPerPlayer = 32;
+
+int64_t WeekAt(int64_t time) { return (time - kFirstMondayMs) / kWeekMs; }
+
+/// Of two equal scores, the one reached first ranks higher.
+Json Ranking(Store& store, int64_t board, int64_t count) {
+  Json entries = store.Rows(R"(
+      SELECT player AS userId, displayName AS userName, flag AS country, score AS Human
+      FROM scores JOIN players ON id = player WHERE board = ? ORDER BY score DESC, reachedAt, player LIMIT ?)",
+                            {board, count});
+  int rank = 0;
+  for (Json& entry : entries) entry["rank"] = ++rank;
+  return entries;
+}
+
+/// The player's own entry, or none when they have not scored.
+Json OwnEntries(Call& call, int64_t board) {
+  return call.store.Rows(R"(
+      SELECT id AS userId, displayName AS userName, flag AS country, own.score AS Human,
+             (SELECT count(*) FROM scores WHERE board = own.board AND score >= own.score
+              AND (score > own.score OR (reachedAt, player) <= (own.reachedAt, own.player))) AS rank
+      FROM scores AS own JOIN players ON id = own.player WHERE own.board = ? AND own.player = ?)",
+                         {board, call.player});
+}
+
+Json Board(Call& call, int64_t board) {
+  const int count = board == kTotalBoard ? call.rules.totalBoardSize : call.rules.weeklyBoardSize;
+  return {{"entries", Ranking(call.store, board, count)}, {"selfEntries", OwnEntries(call, board)}};
+}
+
+/// How much of `score` has not been counted under the request's key before.
+double UncountedPart(Call& call, double score) {
+  const std::string key = call.Tag("key");
+  if (key.empty()) return score;
+  const double counted =
+      json::AsDouble(call.store.Value("SELECT score FROM scoreKeys WHERE player = ? AND key = ?", {call.player, key}));
+  if (score <= counted) return 0;
+  call.store.Run("INSERT OR REPLACE INTO scoreKeys VALUES (?, ?, ?)", {call.player, key, score});
+  call.store.Run(R"(DELETE FROM scoreKeys WHERE rowid IN
+                    (SELECT rowid FROM scoreKeys WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
+                 {call.player, kKeysKeptPerPlayer});
+  return score - counted;
+}
+
+Json RewardMail(const Json& entry, const Rules::RankReward& reward) {
+  Json attachments = Json::array();
+  if (reward.gems > 0) attachments.push_back({{"id", 1}, {"type", "HC"}, {"object_id", 0}, {"count", reward.gems}});
+  if (reward.loot > 0) attachments.push_back({{"id", 2}, {"type", "Loot"}, {"object_id", reward.loot}, {"count", 1}});
+  return {{"use_key", true},
+          {"title", "MAIL_WEEKLY_RANK_TITLE"},
+          {"desc", "MAIL_WEEKLY_RANK_DESC"},
+          {"para0", json::GetString(entry, "rank")},
+          {"attachments", attachments}};
+}
+
+void RewardWeek(World& world, int64_t week) {
+  const auto& rewards = world.rules.rankRewards;
+  const int lastRank = std::ranges::max(rewards, {}, &Rules::RankReward::toRank).toRank;
+  for (const Json& entry : Ranking(world.store, week, lastRank)) {
+    const int rank = entry["rank"];
+    const auto reward = std::ranges::find_if(
+        rewards, [rank](const auto& band) { return rank >= band.fromRank && rank <= band.toRank; });
+    if (reward == rewards.end()) continue;
+    const std::string player = entry["userId"];
+    world.sessions.PushToPlayer(player, mail::Leave(world.store, player, RewardMail(entry, *reward), world.now));
+  }
+  world.store.Run("UPDATE weeks SET rewarded = 1 WHERE week = ?", {week});
+  world.store.Run("DELETE FROM scores WHERE board > ? AND board < ?", {kTotalBoard, week});
+}
+
+}  // namespace
+
+Json AddScore(Call& call) {
+  const double score = json::AsDouble(call.Field("Human"), -1);
+  Require(score >= 0, refusal::kBadRequest);
+  const int64_t week = WeekAt(call.world.now);
+  if (const double gain = UncountedPart(call, score); gain > 0) {
+    call.store.Run("INSERT OR IGNORE INTO weeks (week) VALUES (?)", {week});
+    for (const int64_t board : {week, kTotalBoard}) {
+      const double sum = std::min(ScoreOf(call.store, board, call.player) + gain, std::numeric_limits<double>::max());
+      call.store.Run("INSERT OR REPLACE INTO scores VALUES (?, ?, ?, ?)", {board, call.player, sum, call.world.now});
+    }
+  }
+  return {{"human", ScoreOf(call.store, week, call.player)}};
+}
+
+Json ThisWeek(Call& call) { return Board(call, WeekAt(call.world.now)); }
+Json LastWeek(Call& call) { return Board(call, WeekAt(call.world.now) - 1); }
+Json Total(Call& call) { return Board(call, kTotalBoard); }
+
+Json ByName(Call& call) {
+  const int64_t week = WeekAt(call.world.now);
+  const std::map<std::string, int64_t> boards = {{"THIS_WEEK", week}, {"LAST_WEEK", week - 1}, {"TOTAL", kTotalBoard}};
+  const auto board = boards.find(call.Text("code"));
+  Require(board != boards.end(), refusal::kBadRequest);
+  const int64_t count = std::clamp<int64_t>(call.Integer("count"), 0, call.rules.totalBoardSize);
+  call.reply["entries"] = Ranking(call.store, board->second, count);
+  return {{"selfEntries", OwnEntries(call, board->second)}};
+}
+
+double ScoreOf(Store& store, int64_t board, const std::string& player) {
+  return json::AsDouble(store.Value("SELECT score FROM scores WHERE board = ? AND player = ?", {board, player}));
+}
+
+void RewardEndedWeeks(World& world) {
+  const Json ended = world.store.Rows("SELECT week FROM weeks WHERE week < ? AND NOT rewarded", {WeekAt(world.now)});
+  for (const Json& row : ended) RewardWeek(world, row["week"]);
+}
+
+}  // namespace server::leaderboards
