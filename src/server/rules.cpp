@@ -29,7 +29,9 @@ class Globals {
   }
 
   int Int(const std::string& key, int fallback) { return platform::ParseInt(values_[key]).value_or(fallback); }
-  double Real(const std::string& key, double fallback) { return platform::ParseDouble(values_[key]).value_or(fallback); }
+  double Real(const std::string& key, double fallback) {
+    return platform::ParseDouble(values_[key]).value_or(fallback);
+  }
   int64_t HoursAsMs(const std::string& key, double fallback) {
     return std::max<int64_t>(1, platform::ToInt64(Real(key, fallback) * kHourMs));
   }
