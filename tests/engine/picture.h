@@ -8,6 +8,7 @@
 #include "engine/drawing/frame.h"
 #include "engine/drawing/screen.h"
 #include "engine/drawing/sprite.h"
+#include "engine/drawing/texture.h"
 #include "engine/frames.h"
 
 inline constexpr uint32_t kBlack = 0xff000000;
@@ -33,6 +34,8 @@ class PictureTest : public WorldTest {
  protected:
   void SetUp() override {
     WorldTest::SetUp();
+    engine::screen::SetWindowSize(engine::kDesignSize);
+    engine::Texture::ReleaseAll();
     canvas = NewNode("Canvas");
     canvas->Add<engine::Canvas>();
   }

@@ -12,9 +12,9 @@ namespace {
 
 /// Apart from the game's source of chance, so that a change of looks does not change how a seeded game plays.
 float Pick(ParticleSettings::Range range) {
-  static std::minstd_rand generator;
+  static std::mt19937 generator;
   if (range.min == range.max) return range.min;
-  return Lerp(range.min, range.max, static_cast<float>(generator()) / static_cast<float>(std::minstd_rand::max()));
+  return Lerp(range.min, range.max, static_cast<float>(generator()) / static_cast<float>(std::mt19937::max()));
 }
 
 template <class T>

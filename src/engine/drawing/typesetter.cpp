@@ -10,6 +10,12 @@
 #include "engine/drawing/color_tags.h"
 #include "engine/drawing/owned.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig links what it keeps by offsets instead of pointers, which the leak checker cannot follow.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
+
 namespace engine::typesetter {
 namespace {
 
