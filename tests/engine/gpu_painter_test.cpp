@@ -37,7 +37,8 @@ TEST_F(Painters, TheGraphicsCardAndSoftwareGiveTheSamePicture) {
   const Bitmap fromSoftware = CaptureScreen();
   ASSERT_EQ(fromCard.size, fromSoftware.size);
   int differing = 0;
-  for (size_t i = 0; i < fromCard.pixels.size(); ++i) differing += ColorDistance(fromCard.pixels[i], fromSoftware.pixels[i]) > 8;
+  for (size_t i = 0; i < fromCard.pixels.size(); ++i)
+    differing += ColorDistance(fromCard.pixels[i], fromSoftware.pixels[i]) > 8;
   EXPECT_LT(differing, 20);  // A slanted edge may fall on either side of a pixel's centre.
 }
 

@@ -1,0 +1,58 @@
+#include "app/application.h"
+
+#include <utility>
+
+#include "engine/time.h"
+#include "engine/world.h"
+#include "platform/backend_client.h"
+#include "platform/files.h"
+#include "server/server.h"
+#include "templates/catalogue.h"
+
+namespace app {
+
+Application::Application(Options options) : options_(std::move(options)) { platform::Start(options_.platform); }
+
+Application::~Application() { Quit(); }
+
+void Application::Start() {
+  ConnectToBackend();
+  templates::Install();
+  engine::World::LoadScene(templates::FirstScene());
+  engine::time::SkipToNow();
+}
+
+void Application::ConnectToBackend() {
+  if (options_.server == kNoServer) return;
+  std::string url = options_.server;
+  if (url.empty()) {
+    embeddedServer_ = std::make_unique<server::Server>(
+        server::Options{.dataDir = platform::DataFolder() / "backend", .tablesDir = platform::AssetFolder() / "data"});
+    url = embeddedServer_->Url();
+  }
+  platform::Backend().Open({.url = url, .dataDir = platform::DataFolder()});
+  platform::SetServerUrl(url);
+}
+
+void Application::Frame() {
+  platform::Poll();
+  engine::World::Step();
+}
+
+void Application::Idle() { platform::Poll(); }
+
+void Application::SetPaused(bool paused) {
+  paused_ = paused;
+  engine::World::Pause(paused);
+}
+
+void Application::Quit() {
+  if (std::exchange(hasQuit_, true)) return;
+  if (!paused_) SetPaused(true);
+  engine::World::Shutdown();
+  platform::Backend().Close();
+  embeddedServer_.reset();
+  platform::Stop();
+}
+
+}  // namespace app
