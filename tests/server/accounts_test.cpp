@@ -1,0 +1,156 @@
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "server/backend_fixture.h"
+#include "support/server_process.h"
+
+namespace test {
+namespace {
+
+using Accounts = BackendTest;
+using Saves = BackendTest;
+
+Json Bind(const std::string& name, const std::string& password) {
+  return {{"kind", "user.change"}, {"userName", name}, {"newPassword", password}};
+}
+
+Json LogIn(const std::string& name, const std::string& password) {
+  return {{"kind", "auth.password"}, {"userName", name}, {"password", password}};
+}
+
+Json Gems(int count) { return {{"player", {{"rmb", std::to_string(count)}}}}; }
+
+TEST_F(Accounts, ABoundAccountCarriesTheGameToAnotherDeviceAndNoSecretIsStoredInTheClear) {
+  auto first = Player("ada");
+  first->Do(Upload(Gems(42)));
+  first->Do(Bind("Ada@example.com", "opensesame"));
+
+  auto second = Player("bob");
+  const std::string bob = second->Id();
+  EXPECT_EQ(second->Try(Bind("ADA@example.com", "another1")), "NAME_TAKEN");
+  EXPECT_EQ(second->Try(LogIn("ada@example.com", "wrong")), "UNRECOGNISED");
+  EXPECT_EQ(second->Try(LogIn("nobody@example.com", "opensesame")), "UNRECOGNISED");
+  EXPECT_EQ(second->Try(Json{{"kind", "auth.social"}, {"accessToken", "token"}}), "NO_PROVIDER");
+  EXPECT_EQ(second->Id(), bob);
+  EXPECT_EQ(second->Ask({{"kind", "user.details"}})["displayName"], "bob");
+
+  EXPECT_EQ(second->Ask(LogIn("ada@example.com", "opensesame"))["displayName"], "ada");
+  EXPECT_EQ(second->Id(), first->Id());
+  EXPECT_EQ(second->Do("DownloadData")["player"]["rmb"], "42");
+
+  StopServer();
+  const std::string stored = platform::ReadFile(options.dataDir / "backend.db").value();
+  EXPECT_NE(stored.find("$argon2id$"), std::string::npos);
+  EXPECT_EQ(stored.find("opensesame"), std::string::npos);
+  EXPECT_EQ(stored.find(DeviceSignIn("ada")["deviceKey"].get<std::string>()), std::string::npos);
+}
+
+TEST_F(Accounts, FiveWrongPasswordsThrottleANameForAMinute) {
+  auto device = Player("ada");
+  device->Do(Bind("ada@example.com", "opensesame"));
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(device->Try(LogIn("ada@example.com", "guess")), "UNRECOGNISED");
+  EXPECT_EQ(device->Try(LogIn("ADA@example.com", "opensesame")), "THROTTLED");
+  platform::clock::Advance(61);
+  EXPECT_EQ(device->Try(LogIn("ada@example.com", "opensesame")), "");
+}
+
+TEST_F(Accounts, TheCommandLineMarksATesterAndLeavesMailBesideARunningServer) {
+  auto device = Player("ada");
+  const Json details = {{"kind", "user.details"}};
+  EXPECT_EQ(device->Do(details)["tester"], false);
+
+  const auto mail = TempFolder() / "mail.json";
+  platform::WriteFile(mail, R"({"title":"Welcome"})");
+  EXPECT_EQ(ServerProcess(options.dataDir, {"tester", device->Id()}).End(), 0);
+  EXPECT_EQ(ServerProcess(options.dataDir, {"mail", device->Id(), mail}).End(), 0);
+  EXPECT_EQ(ServerProcess(options.dataDir, {"tester", "nobody"}).End(), 1);
+
+  EXPECT_EQ(device->Do(details)["tester"], true);
+  EXPECT_EQ(Player("ada")->Received("Email").at(0)["email"]["title"], "Welcome");
+}
+
+TEST_F(Accounts, AnybodyCanSeeTheSummaryThatAPlayersSaveAndScoresGive) {
+  auto ada = Player("ada");
+  ada->Do(Upload(Json::parse(R"({"statistic": {"maxHistoryPlanetId": "21", "maxDistance": "1.5E+20"},
+                                 "alienSys": {"aliens": [{"id": 1, "count": 2}, {"id": 2, "count": 3}]}})")));
+  ada->Do("Prestige", {{"Human", "77.5"}});
+
+  Json summary = Player("bob")->Do("GetPlayerShortInfo", {{"PlayerId", ada->Id()}})["playerInfo"];
+  EXPECT_EQ(summary["displayName"], "ada");
+  EXPECT_EQ(summary["nationalFlag"], "se");
+  EXPECT_EQ(summary["maxPlanetId"], "21");
+  EXPECT_EQ(summary["maxDistance"], "1.5E+20");
+  EXPECT_EQ(summary["countAliens"], 5);
+  EXPECT_EQ(summary["totalHuman"], 77);
+  EXPECT_EQ(ada->Try("GetPlayerShortInfo", {{"PlayerId", "nobody"}}), "NO_SUCH_PLAYER");
+}
+
+TEST_F(Saves, VersionsRiseEvenWhenTheClockDoesNotAndOtherDevicesHearOfEachWrite) {
+  auto writer = Player("ada");
+  auto other = Player("ada");
+  Json upload = Upload({{"player", {{"rmb", "1"}}}, {"ship", {{"distance", "9"}}}});
+  upload["copyId"] = "first-copy";
+  const int64_t first = writer->Do(upload)["serverDataVer"];
+  platform::clock::AdvanceWallClock(-kHour);
+  Json second = writer->Do("UploadData", {{"Key", "player"}, {"Value", {{"rmb", "2"}}}});
+  EXPECT_GT(second["serverDataVer"], first);
+  EXPECT_EQ(second["curHC"], "2");
+  EXPECT_EQ(writer->Do("DownloadData")["ship"]["distance"], "9");
+
+  const auto heard = other->Received("SyncDataVer");
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0]["serverDataVer"], 0);
+  EXPECT_EQ(heard[1]["copyId"], "first-copy");
+  EXPECT_EQ(heard[2]["serverDataVer"], second["serverDataVer"]);
+  EXPECT_EQ(writer->Received("SyncDataVer").size(), 1u);
+}
+
+TEST_F(Saves, ASignInIsToldTheVersionBeforeItsReplyAndWelcomedAfterIt) {
+  RawSocket socket(url);
+  socket.Upgrade();
+  socket.Send(DeviceSignIn("ada"));
+  EXPECT_EQ(socket.ReadFrame().value()["extCode"], "SyncDataVer");
+  EXPECT_TRUE(socket.ReadFrame().value().contains("userId"));
+  EXPECT_EQ(socket.ReadFrame().value()["extCode"], "PlayerConnected");
+}
+
+TEST(ServerProgram, KeepsEveryAcknowledgedSaveWhenItIsKilledDuringUploads) {
+  constexpr int kPlayers = 8;
+  constexpr int kUploadsEach = 40;
+  std::vector<int> acknowledged(kPlayers);
+  int next = 0;
+
+  for (int round = 0; round < 4; ++round) {
+    ServerProcess server(TempFolder() / "backend");
+    std::vector<std::unique_ptr<RawSocket>> sockets;
+    for (int player = 0; player < kPlayers; ++player) {
+      RawSocket& socket = *sockets.emplace_back(std::make_unique<RawSocket>(server.Url()));
+      socket.Upgrade();
+      socket.Ask(DeviceSignIn(std::to_string(player)));
+      const Json save = socket.Ask(Event("DownloadData")).value()["scriptData"];
+      EXPECT_GE(platform::json::GetInt(save, "curHC"), acknowledged[player]);
+    }
+    if (round == 3) {
+      EXPECT_EQ(server.End(SIGTERM), 0);
+      break;
+    }
+
+    for (int upload = 0; upload < kUploadsEach; ++upload) {
+      ++next;
+      for (auto& socket : sockets) socket->Send(Upload(Gems(next)));
+    }
+    const auto takeReply = [&](int player) {
+      const auto reply = sockets[player]->ReadReply();
+      if (reply) acknowledged[player] = platform::json::GetInt(reply->at("scriptData"), "curHC");
+      return reply.has_value();
+    };
+    for (int reply = 0; reply < 3 + 5 * round; ++reply) ASSERT_TRUE(takeReply(0));
+    server.End(SIGKILL);
+    for (int player = 0; player < kPlayers; ++player) {
+      while (takeReply(player)) continue;
+    }
+    EXPECT_GT(acknowledged[0], next - kUploadsEach);
+  }
+}
+
+}  // namespace
+}  // namespace test

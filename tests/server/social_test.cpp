@@ -1,0 +1,106 @@
+#include "platform/clock.h"
+#include "server/backend_fixture.h"
+
+namespace test {
+namespace {
+
+using Leaderboards = BackendTest;
+using Invites = BackendTest;
+
+Json Score(const std::string& humans, const std::string& key = "") {
+  Json request = Event("Prestige", {{"Human", humans}});
+  request["key"] = key;
+  return request;
+}
+
+std::vector<std::string> Names(const Json& board) {
+  std::vector<std::string> names;
+  for (const Json& entry : board["entries"]) names.push_back(entry["userName"]);
+  return names;
+}
+
+TEST_F(Leaderboards, ARepeatedScoreCountsOnlyByWhatItHasGrownAndABadOneNotAtAll) {
+  auto ada = Player("ada");
+  const std::tuple<const char*, const char*, double> steps[] = {
+      {"10", "a", 10}, {"10", "a", 10}, {"25", "a", 25}, {"10", "a", 25}, {"5", "b", 30}};
+  for (const auto& [humans, key, sum] : steps) EXPECT_EQ(ada->Do(Score(humans, key))["human"], sum);
+  for (const char* bad : {"-1", "NaN", "Infinity", "1e999", "many", ""}) {
+    EXPECT_EQ(ada->Try(Score(bad)), "BAD_REQUEST") << bad;
+  }
+  ada->Do(Score("1.7E+308"));
+  EXPECT_TRUE(ada->Do(Score("1.7E+308"))["human"].is_number());
+}
+
+TEST_F(Leaderboards, TheWeekTurnsOnMondayAndEachRewardIsMailedOnce) {
+  auto ada = Player("ada"), bob = Player("bob"), cy = Player("cy");
+  bob->Do(Score("50"));
+  ada->Do(Score("90"));
+  platform::clock::Advance(1);
+  cy->Do(Score("50"));
+
+  platform::clock::Advance(4.5 * kDay - 2);
+  EXPECT_THAT(Names(cy->Do("ThisWeekLeaderboard")), testing::ElementsAre("ada", "bob", "cy"));
+  EXPECT_TRUE(ada->Received("Email").empty());
+
+  platform::clock::Advance(2);
+  EXPECT_EQ(cy->Do(Score("100"))["human"], 100);
+  Json lastWeek = cy->Do("LastWeekLeaderboard");
+  EXPECT_THAT(Names(lastWeek), testing::ElementsAre("ada", "bob", "cy"));
+  EXPECT_EQ(lastWeek["selfEntries"][0]["rank"], 3);
+  EXPECT_THAT(Names(cy->Do("LeaderboardTotal")), testing::ElementsAre("cy", "ada", "bob"));
+  EXPECT_TRUE(ada->Do("ThisWeekLeaderboard")["selfEntries"].empty());
+
+  auto mail = ada->Received("Email");
+  ASSERT_EQ(mail.size(), 1u);
+  EXPECT_EQ(mail[0]["email"]["para0"], "1");
+  EXPECT_EQ(mail[0]["email"]["attachments"][0]["count"], 300);
+  EXPECT_EQ(mail[0]["email"]["attachments"][1]["object_id"], 7);
+  EXPECT_EQ(bob->Received("Email").at(0)["email"]["attachments"].size(), 1u);
+  EXPECT_TRUE(cy->Received("Email").empty());
+
+  // It comes with each sign-in until its own player acknowledges it, but one client hands it over only once.
+  ada->Do(DeviceSignIn("ada"));
+  EXPECT_EQ(ada->Received("Email").size(), 1u);
+  const Json acknowledge = {{"kind", "mail.ack"}, {"mailId", mail[0]["mailId"]}};
+  bob->Do(acknowledge);
+  EXPECT_EQ(Player("ada")->Received("Email").size(), 1u);
+  ada->Do(acknowledge);
+  StartServer();
+  EXPECT_TRUE(Player("ada")->Received("Email").empty());
+}
+
+TEST_F(Leaderboards, AWeekThatEndedWhileTheServerWasOffIsStillRewarded) {
+  Player("ada")->Do(Score("1"));
+  StopServer();
+  platform::clock::Advance(30 * kDay);
+  StartServer();
+  auto ada = Player("ada");
+  EXPECT_EQ(ada->Received("Email").size(), 1u);
+  EXPECT_TRUE(ada->Do("LastWeekLeaderboard")["entries"].empty());
+}
+
+TEST_F(Invites, EachSideIsPaidOnceAndAPlayerHasOneInviter) {
+  auto host = Player("host"), guest = Player("guest"), other = Player("other");
+  const Json code = {{"InviteCode", host->Do("Social_InviteInfo")["inviteCode"]}};
+  EXPECT_EQ(host->Try("Social_AcceptInvite", code), "INVITE_OWN");
+  EXPECT_EQ(guest->Try("Social_AcceptInvite", {{"InviteCode", "000000"}}), "INVITE_UNKNOWN");
+  EXPECT_EQ(guest->Do("Social_AcceptInvite", code)["whoInviteMe"]["displayName"], "host");
+  EXPECT_EQ(guest->Try("Social_AcceptInvite", {{"InviteCode", other->Do("Social_InviteInfo")["inviteCode"]}}),
+            "INVITE_USED");
+  EXPECT_EQ(host->Received("SocialAcceptInvite").size(), 1u);
+  EXPECT_TRUE(other->Received("SocialAcceptInvite").empty());
+
+  const Json details = {{"kind", "user.details"}};
+  const Json forGuest = {{"PlayerId", guest->Id()}, {"InviterIsSelf", 1}};
+  const Json forHost = {{"PlayerId", host->Id()}, {"InviterIsSelf", 0}};
+  EXPECT_EQ(other->Try("Social_InviteReward", forGuest), "NO_REWARD");
+  EXPECT_EQ(host->Do(details)["haveInviteFriendReward"], true);
+  EXPECT_EQ(host->Do("Social_InviteReward", forGuest)["haveInvited"][0]["getReward"], true);
+  EXPECT_EQ(host->Try("Social_InviteReward", forGuest), "NO_REWARD");
+  EXPECT_EQ(host->Do(details)["haveInviteFriendReward"], false);
+  EXPECT_EQ(guest->Do("Social_InviteReward", forHost)["whoInviteMe"]["getReward"], true);
+  EXPECT_EQ(guest->Try("Social_InviteReward", forHost), "NO_REWARD");
+}
+
+}  // namespace
+}  // namespace test
