@@ -10,7 +10,7 @@ class SDNationalFlag final : public CSVDataObject {
  public:
   void loadFromDictionary(const Tarnwell::CSVRow& dict) override;
   /// The name of the flag's picture.
-  std::string Picture() const { return "flags/" + strSprite; }
+  std::string Picture() const { return strSprite == "un" ? "flags/neutral" : "flags/" + strSprite; }
 
   std::string country = "United Nations";
   std::string ISOCode = "UN";

@@ -1,9 +1,7 @@
 #include "data/guild_tables.h"
 
-#include <filesystem>
-
 #include "data/global.h"
-#include "platform/files.h"
+#include "engine/drawing/sprite.h"
 
 using Tarnwell::CSVRow;
 
@@ -22,11 +20,7 @@ void SDGuildBadge::loadFromDictionary(const CSVRow& dict) {
   image = dict.Text("image");
 }
 
-std::string SDGuildBadge::SprIcon() const {
-  std::error_code error;
-  return std::filesystem::exists(platform::AssetFolder() / "art" / (image + ".png"), error) ? image
-                                                                                            : Default_BadgeImage;
-}
+std::string SDGuildBadge::SprIcon() const { return engine::Sprite::Load(image) ? image : Default_BadgeImage; }
 
 void SDGuildLevel::loadFromDictionary(const CSVRow& dict) {
   id = dict.Int("level");

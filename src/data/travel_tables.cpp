@@ -1,6 +1,7 @@
 #include "data/travel_tables.h"
 
 #include "data/static_tables.h"
+#include "engine/prefab.h"
 #include "framework/l10n.h"
 #include "framework/random.h"
 #include "platform/text.h"
@@ -135,6 +136,11 @@ void SDPlanet::loadFromDictionary(const CSVRow& dict) {
 std::string SDPlanet::Name() const { return L10N::T(name); }
 
 std::string SDPlanet::Desc() const { return L10N::T(desc); }
+
+engine::Prefab SDPlanet::LoadPlanetPrefab() const {
+  const engine::Prefab own = engine::LoadPrefab(fmt::format("{}_{}", Default_FilePath, prefabName));
+  return own ? own : engine::LoadPrefab(Default_FilePath);
+}
 
 const SDLoot* SDPlanet::Loot() const { return StaticTables::Current().lootDataManager.GetObjectByID(lootID); }
 

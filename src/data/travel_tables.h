@@ -7,6 +7,10 @@
 
 #include "data/csv_data_manager.h"
 
+namespace engine {
+class Prefab;
+}
+
 class SDAlien;
 class SDAlienDataManager;
 class SDLoot;
@@ -127,6 +131,10 @@ class SDPlanet final : public CSVDataObject {
   std::string Name() const;
   std::string Desc() const;
   const std::string& PrefabName() const { return prefabName; }
+  /// The name of the planet's picture.
+  std::string Picture() const { return "planets/planet_" + prefabName; }
+  /// The planet's own template, else the one that all planets share, else none.
+  engine::Prefab LoadPlanetPrefab() const;
   const SDLoot* Loot() const;
 
   /// The id of the planet's target.
