@@ -13,13 +13,14 @@ namespace {
 /// Anything farther out than this many pixels is a mistake, and would overflow a rasteriser.
 constexpr float kFarthestPixel = 1e6f;
 
-bool Overlaps(std::span<const Vec2> points, const Rect& clip) {
+/// The pixels whose centres lie in the box around the points, which is the rule that graphics cards follow.
+Rect CoveredPixels(std::span<const Vec2> points) {
   Rect bounds{points.front(), points.front()};
   for (Vec2 point : points) {
-    if (!(std::abs(point.x) < kFarthestPixel && std::abs(point.y) < kFarthestPixel)) return false;
+    if (!(std::abs(point.x) < kFarthestPixel && std::abs(point.y) < kFarthestPixel)) return {};
     bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
   }
-  return !bounds.Intersection(clip).IsEmpty();
+  return {glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)};
 }
 
 }  // namespace
@@ -67,7 +68,8 @@ bool Painter::IsVisible(const Rect& rect) const { return !toWindow_.Apply(rect).
 void Painter::Submit(const Brush& brush, const Transform& toWindow, const Rect& rect, const Rect& part,
                      std::span<const Vec2> windowPoints, bool isUpright) {
   const glm::vec4 tint = Premultiplied(brush.color.WithAlpha(brush.color.a * opacity_));
-  if (!(tint.a > 0) || rect.IsEmpty() || !Overlaps(windowPoints, clip_)) return;
+  const Rect box = CoveredPixels(windowPoints).Intersection(clip_);
+  if (!(tint.a > 0) || rect.IsEmpty() || box.IsEmpty()) return;
 
   // A texture's rows run downwards.
   const Vec2 share = part.Size() / rect.Size();
@@ -86,7 +88,8 @@ void Painter::Submit(const Brush& brush, const Transform& toWindow, const Rect& 
               .toTexture = localToTexture * toWindow.Inverse(),
               .tint = tint,
               .additive = brush.blend != Blend::Normal,
-              .clip = clip_};
+              .clip = clip_,
+              .box = box};
   if (brush.blend == Blend::Highlight) {
     Patch plain = patch;
     plain.tint = glm::vec4(tint.a);

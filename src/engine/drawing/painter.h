@@ -67,6 +67,8 @@ class Painter {
     bool additive;
     /// On whole pixels.
     Rect clip;
+    /// The pixels inside the clip that the shape may cover.
+    Rect box;
   };
 
   virtual void Clear() = 0;

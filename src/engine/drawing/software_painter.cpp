@@ -13,13 +13,6 @@ constexpr uint32_t kWhite = 0xffffffff;
 /// Pixman's numbers have 16 bits before the point.
 pixman_fixed_t Fixed(float value) { return pixman_double_to_fixed(std::clamp(value, -32000.f, 32000.f)); }
 
-/// The pixels whose centres the points enclose, which is the rule that graphics cards follow.
-Rect CoveredPixels(std::span<const Vec2> points) {
-  Rect bounds{points.front(), points.front()};
-  for (Vec2 point : points) bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
-  return {glm::ceil(bounds.min - 0.5f), glm::ceil(bounds.max - 0.5f)};
-}
-
 PixmanImage Solid(const glm::vec4& tint) {
   const glm::vec<4, uint16_t> channels = glm::round(tint * 255.f) * 257.f;
   const pixman_color_t color{channels.r, channels.g, channels.b, channels.a};
@@ -61,7 +54,7 @@ void SoftwarePainter::Clear() {
 }
 
 void SoftwarePainter::Fill(const Patch& patch) {
-  const Rect box = CoveredPixels(patch.points).Intersection(patch.clip).Intersection({origin_, origin_ + target_.size});
+  const Rect box = patch.box.Intersection({origin_, origin_ + target_.size});
   if (box.IsEmpty()) return;
   const glm::ivec2 size = box.Size();
   const glm::ivec2 at = glm::ivec2(box.min) - origin_;
