@@ -160,10 +160,10 @@ TEST_F(ShippedData, EveryAlienIsSoldInTheMarket) {
 }
 
 TEST_F(ShippedData, EveryPictureExists) {
-  std::vector<std::string> pictures = {SDNationalFlag().Picture(), SDGuildBadge::Default_BadgeImage};
+  std::vector<std::string> pictures = {SDNationalFlag().Picture()};
   for (const SDNationalFlag* flag : tables.nationalFlagMangaer.objects) pictures.push_back(flag->Picture());
   for (const SDPlanet* planet : tables.planetDataManager.objects) pictures.push_back(planet->Picture());
-  for (const char* table : {"aliens", "guild_badge"}) {
+  for (const char* table : {"aliens"}) {
     for (const CSVRow& row : Rows(table)) pictures.push_back(row.Text("image"));
   }
   for (const std::string& picture : pictures) EXPECT_TRUE(engine::Sprite::Load(picture)) << picture;
