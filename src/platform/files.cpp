@@ -8,12 +8,16 @@
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/log.h"
 
 namespace platform {
 
 namespace fs = std::filesystem;
+
+// Once a set of files has this name it counts as moved.
+constexpr char kMovingFolderName[] = "moving";
 
 fs::path DefaultDataFolder() { return fs::path(g_get_user_data_dir()) / "orvalis"; }
 
@@ -43,11 +47,26 @@ bool WriteFile(const fs::path& file, std::string_view content) {
   return false;
 }
 
-bool AppendToFile(const fs::path& file, std::string_view content) {
+bool AppendToFile(const fs::path& file, std::string_view content, std::string_view heading) {
   std::error_code reportedByTheWrite;
   fs::create_directories(file.parent_path(), reportedByTheWrite);
   std::ofstream stream(file, std::ios::app | std::ios::binary);
+  if (fs::file_size(file, reportedByTheWrite) == 0) stream << heading;
   return (stream << content << std::flush).good();
+}
+
+void MoveFilesTogether(const fs::path& staging, const fs::path& folder) {
+  FinishMovingFiles(folder);
+  fs::rename(staging, folder / kMovingFolderName);
+  FinishMovingFiles(folder);
+}
+
+void FinishMovingFiles(const fs::path& folder) {
+  const fs::path moving = folder / kMovingFolderName;
+  if (!fs::exists(moving)) return;
+  const std::vector<fs::path> files(fs::directory_iterator(moving), {});
+  for (const fs::path& file : files) fs::rename(file, folder / file.filename());
+  fs::remove(moving);
 }
 
 FolderLock::FolderLock(const fs::path& folder) {

@@ -23,8 +23,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// the file readable by its owner only. Logs a failure and returns false.
 bool WriteFile(const std::filesystem::path& file, std::string_view content);
 
-/// Creates the file and its folders if need be. A failure is not logged, so that the log itself can use this.
-bool AppendToFile(const std::filesystem::path& file, std::string_view content);
+/// A file that is missing is created, with its folders, and starts with `heading`. A failure is not logged, so that
+/// the log itself can use this.
+bool AppendToFile(const std::filesystem::path& file, std::string_view content, std::string_view heading = {});
+
+/// Moves every file of `staging` into `folder`, over those of the same name, and removes `staging`. It is all or
+/// nothing: a move that is cut short is completed by `FinishMovingFiles`. Both folders must be on one file system.
+/// Throws `std::filesystem::filesystem_error`.
+void MoveFilesTogether(const std::filesystem::path& staging, const std::filesystem::path& folder);
+
+/// `platform::Start` calls this for the data folder.
+void FinishMovingFiles(const std::filesystem::path& folder);
 
 /// Keeps other processes out of a folder for as long as it lives.
 class FolderLock {

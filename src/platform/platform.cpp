@@ -62,6 +62,7 @@ void Start(const Options& options) {
   settings::Load(options.settingsFile);
   const auto folder = options.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::absolute(options.dataFolder);
   TheState().running = std::make_unique<Running>(folder, options.desktop ? options.desktop : &UserDesktop());
+  FinishMovingFiles(folder);
 }
 
 void Stop() {

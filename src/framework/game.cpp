@@ -1,0 +1,38 @@
+#include "framework/game.h"
+
+#include "engine/world.h"
+#include "framework/app_config.h"
+#include "framework/gc_manager.h"
+#include "framework/ui.h"
+#include "framework/usage.h"
+#include "platform/json.h"
+
+namespace Tarnwell {
+namespace {
+
+namespace json = platform::json;
+
+void ReadHotApp(const Json& record, Morvane::Services::HotApp::HotAppInfo& info) {
+  info.AppId = json::GetString(record, "AppId", info.AppId);
+  info.IconURL = json::GetString(record, "IconURL", info.IconURL);
+  info.StoreURL = json::GetString(record, "StoreURL", info.StoreURL);
+}
+
+}  // namespace
+
+void Game::OnInit() {
+  instance = this;
+  UI = node().Get<Tarnwell::UI>();
+  gcManager = node().Get<GCManager>();
+  usage = node().Get<Usage>();
+  engine::World::KeepAcrossScenes(node());
+}
+
+void Game::LoadConfig(std::function<void(const Json& config)> done) {
+  AppConfig::LoadConfig(*this, [done = std::move(done)](const Json& config) {
+    ReadHotApp(json::Member(config, "HotApp"), hotAppInfo);
+    if (done) done(config);
+  });
+}
+
+}  // namespace Tarnwell
