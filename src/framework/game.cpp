@@ -2,6 +2,7 @@
 
 #include "engine/world.h"
 #include "framework/app_config.h"
+#include "framework/audio_manager.h"
 #include "framework/gc_manager.h"
 #include "framework/ui.h"
 #include "framework/usage.h"
@@ -24,6 +25,7 @@ void Game::OnInit() {
   instance = this;
   UI = node().Get<Tarnwell::UI>();
   gcManager = node().Get<GCManager>();
+  audioManager = node().Get<AudioManager>();
   usage = node().Get<Usage>();
   engine::World::KeepAcrossScenes(node());
 }

@@ -40,8 +40,8 @@ TEST_F(Http, FailsOnAnErrorStatusAnOversizedBodyAndOtherProtocols) {
   const Response broken = Fetch({.url = server.Url() + "/broken"});
   EXPECT_EQ(broken.error, "HTTP 500");
   EXPECT_EQ(broken.body, "sorry");
-  for (const std::string& url : {server.Url() + "/big", server.Url() + "/go?file:///proc/self/comm",
-                                 std::string("file:///proc/self/comm")}) {
+  for (const std::string& url :
+       {server.Url() + "/big", server.Url() + "/go?file:///proc/self/comm", std::string("file:///proc/self/comm")}) {
     const Response response = Fetch({.url = url, .maxResponseSize = 100});
     EXPECT_FALSE(response.Ok()) << url;
     EXPECT_EQ(response.body, "") << url;
