@@ -65,6 +65,8 @@ void Start(const Options& options) {
   FinishMovingFiles(folder);
 }
 
+bool IsStarted() { return TheState().running != nullptr; }
+
 void Stop() {
   ForEachService(&Service::Stop);
   TakePosted();

@@ -23,6 +23,8 @@ struct Options {
 /// message for the player when the folder is in use or the settings file is bad.
 void Start(const Options& options);
 
+bool IsStarted();
+
 /// Drops the requests in flight without answering them, closes the files and unlocks the data folder.
 void Stop();
 

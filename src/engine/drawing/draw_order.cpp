@@ -11,20 +11,10 @@ namespace {
 
 DrawState SceneState() { return {.toDesign = Camera::WorldToDesign(), .clip = screen::VisibleRect()}; }
 
-DrawState Descend(DrawState state, const Node& node) {
-  state.toDesign = state.toDesign * node.LocalToParent();
-  state.opacity *= node.Opacity();
-  for (const auto& component : node.Components()) {
-    if (component.get() == node.graphic() || !component->Enabled()) continue;
-    if (const auto* modifier = dynamic_cast<const DrawModifier*>(component.get())) modifier->Modify(state);
-  }
-  return state;
-}
-
 template <class Visit>
 void Walk(Node& node, const DrawState& parentState, const Visit& visit) {
   if (!node.IsActiveInTree()) return;
-  const DrawState state = Descend(parentState, node);
+  const DrawState state = DrawStateBelow(parentState, node);
   visit(node, state);
   for (Node* child : node.Children()) Walk(*child, state, visit);
 }
@@ -54,8 +44,18 @@ std::vector<PlacedNode> InterfaceNodes() {
   return nodes;
 }
 
+DrawState DrawStateBelow(DrawState state, const Node& node) {
+  state.toDesign = state.toDesign * node.LocalToParent();
+  state.opacity *= node.Opacity();
+  for (const auto& component : node.Components()) {
+    if (component.get() == node.graphic() || !component->Enabled()) continue;
+    if (const auto* modifier = dynamic_cast<const DrawModifier*>(component.get())) modifier->Modify(state);
+  }
+  return state;
+}
+
 DrawState DrawStateOf(const Node& node) {
-  return Descend(node.Parent() ? DrawStateOf(*node.Parent()) : SceneState(), node);
+  return DrawStateBelow(node.Parent() ? DrawStateOf(*node.Parent()) : SceneState(), node);
 }
 
 }  // namespace engine

@@ -60,5 +60,7 @@ std::vector<PlacedNode> InterfaceNodes();
 
 /// How one node is drawn.
 DrawState DrawStateOf(const Node& node);
+/// The same, for a caller that knows the `state` of its parent.
+DrawState DrawStateBelow(DrawState state, const Node& node);
 
 }  // namespace engine

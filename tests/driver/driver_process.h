@@ -1,0 +1,52 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "driver/driver_error.h"
+#include "platform/json.h"
+
+/// `orvalis-drive` as a child process, for scenarios with restarts, crashes or several players.
+///
+///     DriverProcess game(folder, {"--server", url});
+///     game.Do("tap UIMenuBar/menuTglEngine");
+///     game.Kill();
+///     EXPECT_EQ(DriverProcess(folder).State()["player"]["name"], "Ada");
+class DriverProcess {
+ public:
+  explicit DriverProcess(const std::filesystem::path& dataDir, const std::vector<std::string>& arguments = {});
+  /// Kills the game if it is still running.
+  ~DriverProcess();
+  DriverProcess(const DriverProcess&) = delete;
+  DriverProcess& operator=(const DriverProcess&) = delete;
+
+  /// Sends one command and returns its answer, whether or not it succeeded.
+  Json Try(std::string_view command);
+  /// Sends one command and returns its answer. Throws `DriverError` when the command fails.
+  Json Do(std::string_view command);
+
+  bool IsShown(std::string_view target);
+  /// The text of the first match.
+  std::string Text(std::string_view target);
+  /// The saved game as it would be written now.
+  Json State();
+
+  /// Closes the game as a player would. Throws when it exits badly, or when its log holds entries that no `log`
+  /// command has taken.
+  void Quit();
+  /// Ends the game at once, with no chance to save.
+  void Kill();
+
+ private:
+  std::string ReadLine(std::string_view command);
+  /// Waits for the process to end and returns its wait status.
+  int Reap();
+
+  pid_t pid_ = 0;
+  int socket_ = -1;
+  std::string unread_;
+};
