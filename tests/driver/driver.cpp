@@ -340,9 +340,13 @@ ScreenSurvey Driver::Screen() {
 
 Json Driver::State() {
   Start();
-  auto* game = engine::World::FindObjectOfType<Game>();
-  if (!game || !game->IsReady()) throw DriverError("no game has been loaded yet ({})", DescribeScreen());
-  return game->dumpJson();
+  // Some scenes have only the framework's root, which keeps no saved game.
+  Tarnwell::Game* root = Tarnwell::Game::instance.Get();
+  auto* savedGame = dynamic_cast<IJsonPersistable*>(root);
+  if (!savedGame || !static_cast<Game*>(root)->IsReady()) {
+    throw DriverError("no game has been loaded yet ({})", DescribeScreen());
+  }
+  return savedGame->dumpJson();
 }
 
 void Driver::Shot(const fs::path& file) {

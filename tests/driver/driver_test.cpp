@@ -81,9 +81,9 @@ class Driving : public testing::Test {
 };
 
 TEST_F(Driving, CommandsReachTheGameAsAPlayerWould) {
-  for (const char* command : {"tap TestPanel/btnGo", "tap TestCell[25]/btnPick", "tap TestCell[2]/text", "tap 187 83",
-                              "down 3 187 83", "move 3 190 85", "up 3", "type TestPanel/inputName Ada  L",
-                              "type TestPanel/inputName", "back", "away 60"}) {
+  for (const char* command :
+       {"tap TestPanel/btnGo", "tap TestCell[25]/btnPick", "tap TestCell[2]/text", "tap 187 83", "down 3 187 83",
+        "move 3 190 85", "up 3", "type TestPanel/inputName Ada  L", "type TestPanel/inputName", "back", "away 60"}) {
     Do(command);
   }
   EXPECT_EQ(panel->events, "Go 25 2 Go Go <Ada  L> <> back pause resume ");

@@ -101,12 +101,9 @@ TEST_F(Typing, EveryWayOfLeavingEndsTheEditOnceAndOnlyEnterSubmits) {
   field->onEndEdit.Add([&](const std::string&) { clicks += 'e'; });
   field->onSubmit.Add([&](const std::string&) { clicks += 's'; });
   const std::tuple<std::function<void()>, std::string, Focusable*> ways[] = {
-      {[] { Type({Key::Enter}); }, "es", nullptr},
-      {[] { Type({Key::Back}); }, "e", nullptr},
-      {[] { Type({Key::Tab}); }, "e", &other},
-      {[] { Tap({0, -300}); }, "e", &other},
-      {[] { Tap({0, 300}); }, "eb", nullptr},
-      {[&] { field->node().Destroy(); }, "e", nullptr},
+      {[] { Type({Key::Enter}); }, "es", nullptr}, {[] { Type({Key::Back}); }, "e", nullptr},
+      {[] { Type({Key::Tab}); }, "e", &other},     {[] { Tap({0, -300}); }, "e", &other},
+      {[] { Tap({0, 300}); }, "eb", nullptr},      {[&] { field->node().Destroy(); }, "e", nullptr},
   };
   for (const auto& [leave, events, next] : ways) {
     field->Focus();

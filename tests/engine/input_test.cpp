@@ -39,7 +39,10 @@ TEST_F(Input, APressThatIsInterruptedDoesNotClick) {
          button.SetInteractable(true);
        }},
       {"hidden for a moment", [](Button& button) { button.node().SetActive(false).SetActive(true); }},
-      {"covered", [this](Button&) { Box({0, 0}, {750, 1334}).Add<Image>().raycastTarget = true; }},
+      {"covered",
+       [this](Button&) {
+         Box({0, 0}, {750, 1334}).Add<Image>().raycastTarget = true;
+       }},
       {"destroyed", [](Button& button) { button.node().Destroy(); }},
       {"the window lost the finger", [](Button&) { input::FeedCancel(); }},
   };

@@ -44,7 +44,7 @@ class Tour : public Driver {
   int shotCount_ = 0;
 };
 
-#define GALLERY_TOUR(name)                                                                     \
-  static void WalkTour_##name(Tour& tour);                                                     \
+#define GALLERY_TOUR(name)                                                                       \
+  static void WalkTour_##name(Tour& tour);                                                       \
   [[maybe_unused]] static const bool registered_##name = Tour::Register(#name, WalkTour_##name); \
   static void WalkTour_##name(Tour& tour)
