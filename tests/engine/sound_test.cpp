@@ -1,5 +1,7 @@
 #include <SDL_mixer.h>
 
+#include <cstdlib>
+
 #include "engine/frames.h"
 #include "engine/sound/audio_source.h"
 #include "support/wav.h"
@@ -34,7 +36,10 @@ TEST_F(Sound, TheBackgroundSilencesTheDeviceAndComingBackLeavesPausedMusicPaused
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   Speaker speaker;
   auto& effect = NewNode().Add<AudioSource>(AudioClip::FromFile(test::SilentWav(1)));
-  auto& music = NewNode().Add<AudioSource>(AudioClip::FromFile(test::SilentWav(20)));
+  const auto ogg = test::TempFolder() / "music.ogg";
+  ASSERT_EQ(std::system(fmt::format("sox -n -r 8000 '{}' trim 0 20", ogg.string()).c_str()), 0);
+  auto& music = NewNode().Add<AudioSource>(AudioClip::FromFile(ogg));
+  EXPECT_NEAR(music.clip.Length(), 20, 0.01);
   effect.loop = music.loop = true;
   effect.Play();
   music.Play();
