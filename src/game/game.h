@@ -61,6 +61,8 @@ class SkillSystem;
 class SocialSystem;
 class Statistic;
 class TaskSystem;
+class UINotificationCenter;
+class UIPromptManager;
 
 namespace Orvalis {
 
@@ -178,6 +180,8 @@ class Game final : public Tarnwell::Game, public IJsonPersistable {
 
   // Components of the root object.
   static engine::Ref<GOSkillRunner> goSkillRunner;
+  static inline engine::Ref<UIPromptManager> promptManager;
+  static inline engine::Ref<UINotificationCenter> uiNotificationCenter;
 
  protected:
   void OnInit() override;
