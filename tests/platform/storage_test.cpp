@@ -84,6 +84,16 @@ TEST(SecureStore, KeepsASecretAcrossRestartsButNeverInTheClear) {
   EXPECT_FALSE(secure_store::Get("../password"));
 }
 
+TEST(SecureStore, OnADesktopWithoutAKeyringTheKeyLiesOutsideTheDataFolder) {
+  setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (test::TempFolder() / "no-bus").string()).c_str(), 1);
+  setenv("XDG_CONFIG_HOME", (test::TempFolder() / "config").c_str(), 1);
+  Start({.dataFolder = test::DataFolder()});
+  ASSERT_TRUE(secure_store::Set("token", "secret"));
+  EXPECT_EQ(secure_store::Get("token"), "secret");
+  EXPECT_TRUE(fs::exists(test::TempFolder() / "config/orvalis/secrets.key"));
+  EXPECT_FALSE(fs::exists(DataFolder() / "secrets.key"));
+}
+
 TEST(SecureStore, ASecretWhoseKeyIsLostReadsAsAbsentAndCanBeSetAgain) {
   secure_store::Set("token", "old");
   fs::remove(DataFolder() / "secrets.key");
