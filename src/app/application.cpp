@@ -1,11 +1,13 @@
 #include "app/application.h"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/time.h"
 #include "engine/world.h"
 #include "platform/backend_client.h"
 #include "platform/files.h"
+#include "platform/log.h"
 #include "server/server.h"
 #include "templates/catalogue.h"
 
@@ -26,8 +28,14 @@ void Application::ConnectToBackend() {
   if (options_.server == kNoServer) return;
   std::string url = options_.server;
   if (url.empty()) {
-    embeddedServer_ = std::make_unique<server::Server>(
-        server::Options{.dataDir = platform::DataFolder() / "backend", .tablesDir = platform::AssetFolder() / "data"});
+    try {
+      embeddedServer_ = std::make_unique<server::Server>(server::Options{
+          .dataDir = platform::DataFolder() / "backend", .tablesDir = platform::AssetFolder() / "data"});
+    } catch (const std::runtime_error& error) {
+      // The saved game does not depend on the backend, so a fault there must not keep the player from it.
+      platform::log::Warning("Playing offline. {}", error.what());
+      return;
+    }
     url = embeddedServer_->Url();
   }
   platform::Backend().Open({.url = url, .dataDir = platform::DataFolder()});

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "platform/backend_limits.h"
 #include "platform/durable_queue.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -24,8 +25,6 @@ using Clock = std::chrono::steady_clock;
 constexpr std::string_view kDeviceKeyEntry = "BackendDeviceKey";
 constexpr size_t kDeviceKeyBytes = 32;
 constexpr size_t kRequestKeyBytes = 16;
-/// The server closes the socket on a longer frame.
-constexpr size_t kMaxRequestBytes = 256 << 10;
 
 constexpr std::string_view kTimeout = "TIMEOUT";
 constexpr std::string_view kDisconnected = "DISCONNECTED";
@@ -65,13 +64,9 @@ WebSocket::Address ParseAddress(const BackendClient::Options& options) {
 
 std::string ErrorOf(const Json& reply) { return json::GetString(json::Member(reply, "errors"), "error"); }
 
-/// An exception in one handler must not cost the others their answers.
+/// Takes a copy, since the handler may replace itself.
 void Call(BackendClient::Handler handler, const Json& frame) {
-  try {
-    if (handler) handler(frame);
-  } catch (const std::exception& error) {
-    log::Write(log::Type::Exception, fmt::format("In the handler of a backend message: {}", error.what()));
-  }
+  if (handler) RunLogged([&] { handler(frame); });
 }
 
 }  // namespace
@@ -199,7 +194,7 @@ class BackendClient::Impl final : public Service {
   bool Transmit(int64_t id, Request& request) {
     request.body["id"] = id;
     std::string frame = json::Print(request.body);
-    if (frame.size() > kMaxRequestBytes) {
+    if (!FitsInRequest(frame)) {
       Fail(request, kTooLarge);
     } else if (!request.IsSignIn() && !request.player.empty() && request.player != userId) {
       Fail(request, kPlayerChanged);

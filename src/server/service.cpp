@@ -1,7 +1,8 @@
 #include "server/service.h"
 
-#include <algorithm>
+#include <utility>
 
+#include "platform/backend_limits.h"
 #include "platform/clock.h"
 #include "platform/log.h"
 #include "server/clans/clans.h"
@@ -10,12 +11,10 @@
 namespace server {
 namespace {
 
-/// Reading an object takes time with the square of its keys. A late game's save has about a thousand in all.
-constexpr std::ptrdiff_t kMaxKeysPerFrame = 10'000;
 constexpr int kMaxOffloaded = 64;
 
 std::optional<Json> ParseRequest(const std::string& frame) {
-  if (std::ranges::count(frame, ':') > kMaxKeysPerFrame) return std::nullopt;
+  if (!platform::FitsInRequest(frame)) return std::nullopt;
   std::optional<Json> request = json::Parse(frame);
   if (request && json::Has(*request, "id") && (*request)["id"].is_primitive()) return request;
   return std::nullopt;

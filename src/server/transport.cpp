@@ -17,6 +17,7 @@
 #include <thread>
 #include <unordered_map>
 
+#include "platform/backend_limits.h"
 #include "platform/socket_stream.h"
 
 namespace server {
@@ -29,7 +30,6 @@ using namespace std::chrono_literals;
 using Error = boost::system::error_code;
 using Tcp = asio::ip::tcp;
 
-constexpr std::size_t kMaxFrameBytes = 256 << 10;
 constexpr std::size_t kMaxBodyBytes = 1 << 20;
 constexpr std::size_t kMaxUnsentBytes = 4 << 20;
 constexpr int kMaxRequestsPerSecond = 500;
@@ -130,7 +130,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void Upgrade() {
     timer_.cancel();
     socket_.set_option(beast::websocket::stream_base::timeout{kRequestTimeout, kSilenceTimeout, true});
-    socket_.read_message_max(kMaxFrameBytes);
+    socket_.read_message_max(platform::kMaxRequestBytes);
     socket_.auto_fragment(false);
     socket_.async_accept(parser_->get(), [self = shared_from_this()](Error error) {
       if (error) return;

@@ -132,6 +132,16 @@ TEST_F(Client, DurableRequestsOutliveTheRunAndCountOnceForTheirOwnPlayer) {
   EXPECT_FALSE(platform::DurableQueue(folder / "requests.db").OldestFor(ada));
 }
 
+TEST_F(Client, ADurableRequestThatTheServerWouldHangUpOnIsRefusedInsteadOfRetriedForEver) {
+  auto device = Player("ada");
+  for (const std::string& text : {std::string(300'000, 'x'), std::string(20'000, ':')}) {
+    device->client.Send(Event("UploadLog", {{"Log", {{"text", text}}}}), Note(), {.durable = true});
+  }
+  device->client.Send(Log(1), Note(), {.durable = true});
+  AwaitAnswers(3);
+  EXPECT_THAT(answers, ElementsAre("TOO_LARGE", "TOO_LARGE", "ok"));
+}
+
 TEST(DurableQueue, StartsAfreshWhenDamagedAndDropsTheOldestWhenFull) {
   const auto file = TempFolder() / "requests.db";
   platform::WriteFile(file, std::string(4096, 'x'));
