@@ -123,7 +123,6 @@ class Game final : public Tarnwell::Game, public IJsonPersistable {
 
   void Update() override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationQuit() override;
   void OnDestroy() override;
 
   // The tables, empty until `LoadStaticData`.
@@ -176,7 +175,7 @@ class Game final : public Tarnwell::Game, public IJsonPersistable {
   static std::unique_ptr<PushNotificationSystem> pushSys;
   static std::unique_ptr<AccountSystem> accountSys;
   /// Mail that arrived before the game was ready.
-  static std::vector<std::shared_ptr<Email>> offlineEmails;
+  static std::vector<Email> offlineEmails;
 
   // Components of the root object.
   static engine::Ref<GOSkillRunner> goSkillRunner;

@@ -49,6 +49,18 @@ void LoadByID(const Json& entries, const std::vector<std::shared_ptr<Model>>& mo
   }
 }
 
+/// One model, made by `makeModel(id)` and loaded, for each id in `entries` that has a table row.
+auto LoadKnown(const Json& entries, auto makeModel) {
+  std::vector<decltype(makeModel(0))> models;
+  for (const Json& entry : platform::json::AsArray(entries)) {
+    auto model = makeModel(platform::json::GetInt(entry, "id", -1));
+    if (!model->model() || ModelWithID(models, model->id())) continue;
+    model->loadJson(entry);
+    models.push_back(std::move(model));
+  }
+  return models;
+}
+
 /// An array of the `dumpJson` of each of a list of pointers.
 Json DumpEach(const auto& models) {
   Json entries = Json::array();

@@ -15,6 +15,7 @@
 #include "game/planets/planet_system.h"
 #include "game/player.h"
 #include "game/research/research_system.h"
+#include "game/ship/ad_boost_controller.h"
 #include "game/ship/ship.h"
 #include "game/skills/skill_system.h"
 #include "game/statistic.h"
@@ -88,6 +89,7 @@ void FetchWeeklyScore() {
 void ReplaceGame(Json document) {
   // The server keeps no mailbox, so unread mail would be lost.
   document[Config::KEY_D_EMAIL_SYS] = Game::emailSys->dumpJson();
+  if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
   Game::Root().ResetData();
   Game::Root().loadJson(document);
   Game::SaveData();

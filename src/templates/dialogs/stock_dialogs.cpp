@@ -22,6 +22,12 @@ void BuildAlert(Node& root) { MessagePanel(root, false).PrimaryButton("ButtonCon
 
 void BuildConfirm(Node& root) { ConfirmAndCancel(MessagePanel(root, false), "TEXT_OK"); }
 
+void BuildExitConfirm(Node& root) {
+  auto [dialog, body] = Dialog<Tarnwell::Dialog>(root, "TEXT_EXIT_TITLE", {.closeButton = false});
+  body.Paragraph("textDesc", type::kBody).Key("TEXT_EXIT_CONFIRM").MinHeight(110);
+  ConfirmAndCancel(body, "TEXT_EXIT");
+}
+
 void BuildTips(Node& root) {
   root.Add<Tarnwell::Tips>().autoCloseTime = 1.6f;
   TipFrame(root).Paragraph("TextContent", type::kBody);
@@ -61,6 +67,7 @@ void ListStockDialogs() {
       {"Dialogs/Dialog", BuildDefaultDialog},
       {"Dialogs/Alert", BuildAlert},
       {"Dialogs/Confirm", BuildConfirm},
+      {"Prefabs/Dialog/DlgExitConfirm", BuildExitConfirm},
       {"Dialogs/Tips", BuildTips},
       {"Dialogs/Indicator", BuildIndicator},
       {"Dialogs/LanguageSelectDialog", BuildLanguageDialog},

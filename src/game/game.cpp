@@ -1,0 +1,181 @@
+// The root component: its hooks, its frame and what it hears from the backend.
+
+#include "game/game.h"
+
+#include <algorithm>
+#include <any>
+#include <utility>
+
+#include "clan/clan_system.h"
+#include "data/config.h"
+#include "data/global.h"
+#include "data/shop_table.h"
+#include "engine/drawing/screen.h"
+#include "engine/input/input.h"
+#include "engine/time.h"
+#include "engine/world.h"
+#include "framework/device.h"
+#include "framework/l10n.h"
+#include "framework/ui.h"
+#include "game/buildings/building_system.h"
+#include "game/email_system.h"
+#include "game/offer_grant.h"
+#include "game/player.h"
+#include "game/ship/ship.h"
+#include "game/statistic.h"
+#include "online/account_system.h"
+#include "online/api.h"
+#include "online/social_system.h"
+#include "platform/crash_reports.h"
+#include "platform/device.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "scene/skills/go_skill_runner.h"
+#include "tools/debug_system.h"
+#include "ui/prompts/ui_notification_center.h"
+#include "ui/prompts/ui_prompt_manager.h"
+
+namespace preferences = platform::preferences;
+
+namespace {
+
+void LoadPlayerSettings() {
+  const std::string region = preferences::GetString(Config::KEY_P_REGION);
+  if (region == "GLB") Config::AppRegion = Config::Region::GLB;
+  if (region == "CML") Config::AppRegion = Config::Region::CML;
+  Config::ScreenAlwaysOn = preferences::GetBool(Config::KEY_P_SCREEN_ALWAYS_ON, false);
+  Config::UseScientificUnits = preferences::GetBool(Config::KEY_P_SCIENTIFIC_UNITS, false);
+  Config::HighQualityFrameRate = preferences::GetBool(Config::KEY_P_HIGH_QUALITY_FRAMERATE, true);
+}
+
+void OnBackKey() {
+  if (Tarnwell::UI::TryCloseTopSideDialog()) return;
+
+  const auto dialog = Tarnwell::UI::ShowDialog(engine::LoadPrefab("Prefabs/Dialog/DlgExitConfirm"));
+  if (!dialog) return;
+  dialog->actionConfirm = [] {
+    Game::SaveData();
+    engine::World::RequestQuit();
+  };
+}
+
+void OnServerDataVerChanged(int64_t version) {
+  if (version > Game::ServerDataVer()) Game::SetServerDataVer(version);
+}
+
+void OnPlayerConnectedServer() {
+  AccountSystem::LoadCurAccountDetail();
+  Game::clanSys->TryLoadChatListFromServer({});
+
+  const std::string initVersion = Game::InitAppVersion();
+  if (!initVersion.empty() && platform::CompareVersions(initVersion, Tarnwell::Device::AppVersion()) <= 0) return;
+  API::SyncInitAppVersion([](bool success, const std::string& version) {
+    if (success) Game::SetInitAppVersion(version);
+  });
+}
+
+void OnConfirmPendingPurchase(const std::any& payload) {
+  const auto* item = std::any_cast<const SDShopItem*>(&payload);
+  if (item && *item) GrantOffer(**item);
+}
+
+}  // namespace
+
+namespace Orvalis {
+
+Game& Game::Root() { return static_cast<Game&>(*instance); }
+
+void Game::OnInit() {
+  Tarnwell::Game::OnInit();
+  promptManager = node().Get<UIPromptManager>();
+  uiNotificationCenter = node().Get<UINotificationCenter>();
+  clanSys->LoadLocalChatMessage();
+  CreateGOSkillManager();
+  ListenToBackend();
+  Tarnwell::L10N::Instance().ActionOnLanguageChanged.Subscribe(this, [this] { OnLanguageChanged(); });
+  LoadPlayerSettings();
+  ApplyDisplaySettings();
+}
+
+void Game::OnBegin() {
+  Tarnwell::Game::OnBegin();
+  platform::crash_reports::Start(platform::settings::GetString("crashReportAppId"), false);
+}
+
+void Game::OnDestroy() { Tarnwell::L10N::Instance().ActionOnLanguageChanged.Unsubscribe(this); }
+
+void Game::CreateGOSkillManager() { goSkillRunner = node().AddChild("GOSkillRunner").Add<GOSkillRunner>(); }
+
+void Game::ListenToBackend() {
+  ListenWhileAlive(Config::Notify_ServerDataVerChanged, &OnServerDataVerChanged);
+  ListenWhileAlive(Config::Notify_ReceiveEmail, [this](const std::string& text) { OnReceiveEmail(text); });
+  ListenWhileAlive(Config::Notify_PlayerConnectedServer, &OnPlayerConnectedServer);
+  ListenWhileAlive(Config::Notify_ShopConfirmPendingPurchase, &OnConfirmPendingPurchase);
+  ListenWhileAlive(Config::Notify_HavePlayerAcceptInvite, [] { socialSys->SetHaveInviteFriendReward(true); });
+  API::OnMessage();
+}
+
+void Game::OnReceiveEmail(const std::string& text) {
+  const auto json = platform::json::Parse(text);
+  if (!json || !json->is_object()) {
+    platform::log::Warning("A mail from the server was dropped: it is not a JSON object");
+    return;
+  }
+  Email email;
+  email.loadJson(*json);
+  if (_ready) {
+    emailSys->AddEmail(std::move(email));
+  } else {
+    offlineEmails.push_back(std::move(email));
+  }
+}
+
+void Game::Update() {
+  if (!_ready) return;
+  const float d = static_cast<float>(engine::time::Delta()) * debugSystem->timeMultiplier;
+  ship->OnUpdate(d);
+  autoSave.OnUpdate(static_cast<float>(engine::time::UnscaledDelta()));
+  statistic->realPlayTime += d;
+  buildingSys->OnUpdate(d);
+  if (engine::input::BackPressed()) OnBackKey();
+}
+
+void Game::OnApplicationPause(bool paused) {
+  if (paused) {
+    SaveData();
+  } else {
+    statistic->ReturnGameFromPause();
+  }
+  player->UpdateIsRightOfflineIncome();
+}
+
+void Game::OnLanguageChanged() { _curLanguageIsChinese = Tarnwell::L10N::Instance().CurLanguageIsChinese(); }
+
+float Game::AnimatorSpeed() {
+  const double speed = (statistic->maxHistoryPlanetId - Global::PRESTIGE_PLANET) / Global::ANIMATION_SPEED_FACTOR + 1;
+  return static_cast<float>(std::min<double>(std::max(1.0, speed), Global::ANIMATION_SPEED_MAX));
+}
+
+void Game::ApplyDisplaySettings() {
+  platform::device::KeepScreenOn(Config::ScreenAlwaysOn);
+  engine::screen::SetTargetFrameRate(Config::HighQualityFrameRate ? Config::HighFrameRate : Config::LowFrameRate);
+}
+
+int64_t Game::ServerDataVer() { return preferences::GetInt64(Config::KEY_P_SERVER_DATA_VER); }
+
+void Game::SetServerDataVer(int64_t version) { preferences::SetInt(Config::KEY_P_SERVER_DATA_VER, version); }
+
+std::string Game::InitAppVersion() { return preferences::GetString(Config::KEY_P_SERVER_INIT_APP_VER); }
+
+void Game::SetInitAppVersion(const std::string& version) {
+  preferences::SetString(Config::KEY_P_SERVER_INIT_APP_VER, version);
+}
+
+bool Game::HaveAcceptPrivacy() { return preferences::GetBool(Config::KEY_P_ACCEPT_PRIVACY); }
+
+void Game::SetHaveAcceptPrivacy(bool accepted) { preferences::SetBool(Config::KEY_P_ACCEPT_PRIVACY, accepted); }
+
+}  // namespace Orvalis

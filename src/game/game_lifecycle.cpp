@@ -1,0 +1,231 @@
+// How the root loads, saves and resets the game, and how it ends a run.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "clan/clan_system.h"
+#include "data/config.h"
+#include "data/static_tables.h"
+#include "engine/world.h"
+#include "framework/ui.h"
+#include "game/achievement_system.h"
+#include "game/aliens/alien_market_system.h"
+#include "game/aliens/alien_system.h"
+#include "game/buildings/building_system.h"
+#include "game/daily_reward_system.h"
+#include "game/data_loader.h"
+#include "game/email_system.h"
+#include "game/game.h"
+#include "game/planets/planet_system.h"
+#include "game/player.h"
+#include "game/research/research_system.h"
+#include "game/ship/offline_income.h"
+#include "game/ship/ship.h"
+#include "game/skills/skill_system.h"
+#include "game/statistic.h"
+#include "game/task_system.h"
+#include "online/account_system.h"
+#include "online/api.h"
+#include "online/push_notification_system.h"
+#include "platform/files.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/number_text.h"
+#include "platform/preferences.h"
+#include "scene/skills/go_skill_runner.h"
+#include "services/operate_log/operate_log_manager.h"
+
+namespace preferences = platform::preferences;
+
+namespace {
+
+struct Section {
+  const char* key;
+  IJsonPersistable& owner;
+};
+
+/// In the order in which they are written and read.
+std::vector<Section> Sections() {
+  return {
+      {Config::KEY_D_STATISTIC, *Game::statistic},
+      {Config::KEY_D_SHIP, *Game::ship},
+      {Config::KEY_D_SKILL_SYS, *Game::skillSys},
+      {Config::KEY_D_ALIEN_SYS, *Game::alienSys},
+      {Config::KEY_D_ALIEN_MARKET_SYS, *Game::alienMarketSys},
+      {Config::KEY_D_PLAYER, *Game::player},
+      {Config::KEY_D_SKILL_RUNNER, *Game::goSkillRunner},
+      {Config::KEY_D_PLANET_SYS, *Game::planetSys},
+      {Config::KEY_D_RESEARCH_SYS, *Game::researchSys},
+      {Config::KEY_D_BUILDING_SYS, *Game::buildingSys},
+      {Config::KEY_D_ACHIEVEMENT_SYS, *Game::achievementSys},
+      {Config::KEY_D_DAILYREWARD_SYS, *Game::dailyRewardSys},
+      {Config::KEY_D_TASK_SYS, *Game::taskSys},
+      {Config::KEY_D_EMAIL_SYS, *Game::emailSys},
+      {Config::KEY_D_CLAN_SYS, *Game::clanSys},
+      {Config::KEY_D_PUSH_SYS, *Game::pushSys},
+  };
+}
+
+/// The game stored under `key`: an empty object when there is none, and nothing when it cannot be read.
+std::optional<Json> ReadStoredGame(std::string_view key) {
+  auto document = platform::json::Parse(preferences::GetString(key, "{}"));
+  if (document && !document->is_object()) document.reset();
+  return document;
+}
+
+/// Puts the text out of the next save's way, and keeps the blank game from passing for the backend's copy.
+void SetUnreadableGameAside() {
+  const preferences::Transaction transaction;
+  preferences::SetString(Game::KeyUnreadableGameData, preferences::GetString(Game::KeyGameData));
+  API::DisownServerCopy();
+  platform::log::Error("The saved game cannot be read, so a new one starts. Its text is kept in the preference {}",
+                       Game::KeyUnreadableGameData);
+}
+
+void StartOver() {
+  preferences::DeleteAll();
+  Game::Root().ResetData();
+  Game::Root().loadJson(Json::object());
+  engine::World::LoadScene("ReloadingScene");
+}
+
+}  // namespace
+
+void AutoSave::OnUpdate(float dt) {
+  deltaTime += dt;
+  if (deltaTime < periodic) return;
+  deltaTime = 0;
+  Game::SaveData();
+}
+
+void DataLoader::LoadDataOfPlayer(const std::string& playerName,
+                                  const std::function<void(const Json& json)>& callback) {
+  callback(ReadStoredGame(playerName).value_or(Json::object()));
+}
+
+namespace Orvalis {
+
+void Game::LoadStaticData() {
+  StaticTables::LoadCatalogue(StaticTables::SourceFor(platform::DataFolder()));
+  goSkillRunner->OnStaticDataLoaded();
+  ship->OnStaticDataLoaded();
+  skillSys->OnStaticDataLoaded();
+  achievementSys->OnStaticDataLoaded();
+  buildingSys->OnStaticDataLoaded();
+  researchSys->OnStaticDataLoaded();
+  taskSys->OnStaticDataLoaded();
+}
+
+void Game::LoadSavedGame() {
+  const auto document = ReadStoredGame(KeyGameData);
+  if (!document) SetUnreadableGameAside();
+  Root().loadJson(document.value_or(Json::object()));
+}
+
+void Game::loadJson(const Json& json) {
+  for (const auto& [key, owner] : Sections()) owner.loadJson(platform::json::Member(json, key));
+  SetupRelationship();
+}
+
+Json Game::dumpJson() {
+  Json document = Json::object();
+  // A growing object copies all that it holds.
+  const auto sections = Sections();
+  document.get_ref<Json::object_t&>().reserve(sections.size());
+  for (const auto& [key, owner] : sections) document[key] = owner.dumpJson();
+  return document;
+}
+
+void Game::SetupRelationship() {
+  pushSys->SetupRelationship();
+  alienSys->SetupRelationship();
+  alienMarketSys->SetupRelationship();
+  ship->SetupRelationship();
+  buildingSys->SetupRelationship();
+  researchSys->SetupRelationship();
+  statistic->SetupRelationship();
+  dailyRewardSys->SetupRelationship();
+  skillSys->SetupRelationship();
+  // Last, because a restored cast takes its length and strength from the bonuses entered above.
+  goSkillRunner->SetupRelationship();
+
+  offlineIncome->CalcIncome();
+  AccountSystem::TryUploadDataFirstTime();
+  _ready = true;
+  for (Email& email : std::exchange(offlineEmails, {})) emailSys->AddEmail(std::move(email));
+}
+
+void Game::SaveData() {
+  if (!instance || !Root().IsReady()) return;
+  const std::string text = platform::json::Print(Root().dumpJson());
+
+  const preferences::Transaction transaction;
+  preferences::SetString(KeyGameData, text);
+  if (!player->Name().empty()) preferences::SetString(Player::KeyPlayerName, player->Name());
+  clanSys->SaveChatMessage();
+  API::AcknowledgeSavedMail();
+}
+
+void Game::ResetData() {
+  statistic->ResetData();
+  ship->ResetData();
+  skillSys->ResetData();
+  alienSys->ResetData();
+  alienMarketSys->ResetData();
+  player->ResetData();
+  goSkillRunner->ResetData();
+  planetSys->ResetData();
+  researchSys->ResetData();
+  buildingSys->ResetData();
+  achievementSys->ResetData();
+  dailyRewardSys->ResetData();
+  taskSys->ResetData();
+  emailSys->ResetData();
+  clanSys->ResetData();
+  pushSys->ResetData();
+  offlineIncome->ResetData();
+}
+
+void Game::ClearDataAndRestart() {
+  Tarnwell::UI::ShowIndicator();
+  API::RemovePushRegister([](bool /*success*/) {
+    preferences::DeleteAll();
+    API::ResetData();
+    API::Authenticate([](bool /*success*/) { StartOver(); });
+  });
+}
+
+void Game::ReturnEarth(double human) {
+  OperateLogManager::Instance().LogReturnEarth();
+  OperateLogManager::Instance().LogModifier(JSONForModifier());
+
+  // The reward depends on where the ship stands, so the statistics come before it.
+  statistic->ReturnEarth(human);
+  ship->ReturnEarth();
+  goSkillRunner->ReturnEarth();
+  researchSys->ReturnEarth();
+  buildingSys->ReturnEarth();
+  player->ReturnEarth();
+  offlineIncome->ReturnEarth();
+  clanSys->ReturnEarth();
+  Root().SetupRelationship();
+
+  AccountSystem::UploadAllData();
+  engine::World::LoadScene("PlayScene");
+}
+
+Json Game::JSONForModifier() {
+  return {
+      {"ship", ship->JSONForShipModifier()},
+      {"engine", ship->JSONForEnginesModifier()},
+      {"building", buildingSys->JSONForBuildingsModifier()},
+      {"reasearch", researchSys->JSONForResearchesModifier()},
+      {"prestige_multiplier", platform::NumberText(statistic->MultiplierReturnEarth())},
+      {"clan_multiplier", platform::NumberText(clanSys->Multiplier())},
+  };
+}
+
+}  // namespace Orvalis

@@ -1,0 +1,33 @@
+#include "game/offer_grant.h"
+
+#include "data/global.h"
+#include "data/shop_table.h"
+#include "framework/notification_center.h"
+#include "game/aliens/alien_system.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "scene/skills/go_skill_runner.h"
+
+void GrantOffer(const SDShopItem& item) {
+  Player& player = *Game::player;
+  switch (item.type) {
+    case SDShopItem::ItemType::HC:
+      player.AddCurrency(Currency::HC, item.count, LogSource::IAP, item.id);
+      break;
+    case SDShopItem::ItemType::BeginnerPack:
+      player.AddCurrency(Currency::HC, Global::BEGINNER_PACK_HC, LogSource::IAP, item.id);
+      Game::alienSys->FindNewAlien(Global::BEGINNER_PACK_ALIEN, LogSource::IAP);
+      player.haveBoughtBeginnerPack = true;
+      break;
+    case SDShopItem::ItemType::PowerupPack:
+      player.AddCurrency(Currency::HC, item.count, LogSource::IAP, item.id);
+      Game::goSkillRunner->ActiveSkillGoldFinger();
+      NotificationCenter::PostEvent(Notify_BuyPowerupPackSuccess, &item);
+      break;
+    case SDShopItem::ItemType::VIPPack:
+      player.SetIsVIP(true);
+      break;
+  }
+  // A purchase must not wait for the next autosave.
+  Game::SaveData();
+}

@@ -1,0 +1,40 @@
+#include "game/ship/offline_income.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/global.h"
+#include "game/amount.h"
+#include "game/buildings/building_system.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "game/ship/ship.h"
+#include "platform/clock.h"
+
+void OfflineIncome::CalcIncome() {
+  Player& player = *Game::player;
+  Ship& ship = *Game::ship;
+  if (player.isNewGame || ship.status == Ship::State::Stopped) return;
+
+  const TimeSpan away = platform::clock::UtcNow() - DateTime::FromBinary(player.dateLastSave);
+  const TimeSpan counted = std::max(TimeSpan(), std::min(away, TimeSpan::FromHours(Global::OFFLINE_MAX_TIME)));
+  time = counted.TotalSeconds();
+  // Whole milliseconds, because no two readings of the clock are the same.
+  showOfflineIncome =
+      std::floor(counted.TotalMilliseconds()) > TimeSpan::FromMinutes(Global::OFFLINE_MIN_TIME).TotalMilliseconds();
+
+  distance = ship.CalcDistanceWithShopBoost(time);
+  sc = ship.AddOfflineIncome(distance);
+  science = Bounded(Game::buildingSys->CalcOfflineIncome(time));
+  // Another computation before the next save, as after waking the computer, must not count this absence again.
+  player.AdvanceDateLastSave();
+
+  settled_ = false;
+  SettleIncome();
+}
+
+void OfflineIncome::SettleIncome() {
+  if (std::exchange(settled_, true)) return;
+  Game::player->AddCurrency(Currency::SC, sc, LogSource::DEBUG);
+  Game::player->AddCurrency(Currency::Science, science, LogSource::DEBUG);
+}

@@ -1,0 +1,42 @@
+#include "templates/root.h"
+
+#include "engine/node.h"
+#include "engine/sound/audio_source.h"
+#include "framework/audio_manager.h"
+#include "framework/gc_manager.h"
+#include "framework/usage.h"
+#include "game/game.h"
+#include "game/ship/ad_boost_controller.h"
+#include "services/analytics/x_analy_sdk_manage.h"
+#include "services/operate_log/log_message_receiver.h"
+#include "templates/dialogs/stock_dialogs.h"
+#include "ui/prompts/ui_notification_center.h"
+#include "ui/prompts/ui_prompt_manager.h"
+
+namespace templates {
+namespace {
+
+void AddAudio(engine::Node& root) {
+  auto& audio = root.Add<Tarnwell::AudioManager>();
+  audio.musicSource = root.AddChild("musicSource").Add<engine::AudioSource>();
+  audio.musicSource->loop = true;
+  audio.efxSource = root.AddChild("efxSource").Add<engine::AudioSource>();
+}
+
+}  // namespace
+
+void BuildRoot(engine::Node& root) {
+  root.Add<LogMessageReceiver>();
+  // Before the rest, so that it saves the game before they hear of a pause.
+  root.Add<Game>();
+  root.Add<Tarnwell::Usage>();
+  root.Add<Tarnwell::GCManager>();
+  root.Add<XAnalySDKManage>();
+  root.Add<AdBoostController>();
+  root.Add<UIPromptManager>();
+  root.Add<UINotificationCenter>();
+  AddDialogService(root);
+  AddAudio(root);
+}
+
+}  // namespace templates
