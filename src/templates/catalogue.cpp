@@ -7,6 +7,7 @@ namespace templates {
 void Install() {
   ListStockDialogs();
   ListDemoScene();
+  ListCurrencyDialogs();
 }
 
 std::string_view FirstScene() { return "DemoScene"; }

@@ -10,8 +10,7 @@
 #include "services/analytics/x_analy_sdk_manage.h"
 #include "services/operate_log/log_message_receiver.h"
 #include "templates/dialogs/stock_dialogs.h"
-#include "ui/prompts/ui_notification_center.h"
-#include "ui/prompts/ui_prompt_manager.h"
+#include "templates/hud/hud_parts.h"
 
 namespace templates {
 namespace {
@@ -33,8 +32,7 @@ void BuildRoot(engine::Node& root) {
   root.Add<Tarnwell::GCManager>();
   root.Add<XAnalySDKManage>();
   root.Add<AdBoostController>();
-  root.Add<UIPromptManager>();
-  root.Add<UINotificationCenter>();
+  hud::AddPromptServices(root);
   AddDialogService(root);
   AddAudio(root);
 }

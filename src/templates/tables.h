@@ -5,5 +5,6 @@ namespace templates {
 
 void ListStockDialogs();
 void ListDemoScene();
+void ListCurrencyDialogs();
 
 }  // namespace templates

@@ -1,0 +1,23 @@
+#include "templates/play/main_screen.h"
+
+namespace templates {
+
+void FillPlaces([[maybe_unused]] const MainScreenPlaces& places) {
+  // The upgrade lists, with their bulk-buy choices in the header.
+
+  // The alien list.
+
+  // The shop.
+
+  // Left: settings, then the daily reward, task, mail and clock notice. Right: achievements.
+
+  // Left: invite. Right: leaderboard.
+
+  // Right: clan.
+
+  // Left: the offers.
+
+  // Left: the promoted app.
+}
+
+}  // namespace templates
