@@ -135,13 +135,9 @@ void API::DeviceAuthentication(Done done) {
 }
 
 void API::AuthorizePlayer(const std::string& userName, const std::string& password, Done done) {
-  const bool isLogin = userName != UserName();
-  if (isLogin) ++CurrentSession().loginsInFlight;
-
   Request("auth.password", {{"userName", userName}, {"password", password}})
       .LoggedAs("Error Authenticating Player...")
-      .SendUngated([userName, password, isLogin, done](const Reply& reply) {
-        if (isLogin) --CurrentSession().loginsInFlight;
+      .SendUngated([userName, password, done](const Reply& reply) {
         if (reply.Succeeded()) {
           OnSignedIn(reply);
           StoreCredentials(userName, password);
@@ -168,8 +164,7 @@ void API::FacebookAuthentication(const std::string& accessToken, bool isNew, Don
 }
 
 void API::ResetData() {
-  online::Session& session = CurrentSession();
-  session = {.loginsInFlight = session.loginsInFlight};
+  CurrentSession() = {};
   SetUserName("");
   SetPassword("");
   SetFBAccessToken("");

@@ -47,17 +47,12 @@ void TakeSaveReply(const Json& data) {
   AnnounceServerVersion();
 }
 
-bool MayUpload(API::IfServerIsNewer ifNewer) {
-  if (CurrentSession().loginsInFlight > 0) return false;
-  return ifNewer == API::IfServerIsNewer::Replace || API::ServerDataVer() <= Game::ServerDataVer();
-}
-
 void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
   // The versions are compared after the sign-in, since it is the sign-in that brings the server's.
   API::HaveAuthenticated([request = std::move(request), ifNewer, done = std::move(done)](bool signedIn) mutable {
     if (!signedIn) return Answer(done, false);
     online::NoteSignedInPlayer(API::UserId());
-    if (!MayUpload(ifNewer)) {
+    if (ifNewer == API::IfServerIsNewer::Fail && API::ServerDataVer() > Game::ServerDataVer()) {
       platform::log::Info("Upload withheld: the server's copy is {}, ours {}", API::ServerDataVer(),
                           Game::ServerDataVer());
       return Answer(done, false);

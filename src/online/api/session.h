@@ -29,8 +29,6 @@ struct Session {
   std::string _serverMaxPlanetId = "--";
   std::string _serverCurHC = "--";
 
-  /// Logins to another account that are not answered yet. Meanwhile nobody knows whose save an upload would reach.
-  int loginsInFlight = 0;
   /// A receipt for each mail that has been posted since the last save.
   Json unsavedMail = Json::array();
 };
