@@ -1,0 +1,218 @@
+#include "engine/drawing/text.h"
+#include "engine/world.h"
+#include "framework/ui.h"
+#include "framework/util.h"
+#include "game/email_system.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "online/account_system.h"
+#include "online/dlg_data_version_select.h"
+#include "online/online_fixture.h"
+#include "platform/preferences.h"
+
+namespace {
+
+constexpr const char* kName = "ada@example.com";
+constexpr const char* kPassword = "correct horse";
+
+void BuildChoiceDialog(engine::Node& root) {
+  auto& dialog = root.Add<DlgDataVersionSelect>();
+  root.AddChild("Mask");
+  engine::Node& content = root.AddChild("Content");
+  for (auto* label : {&dialog.txtServerHC, &dialog.txtServerMaxPlanetId, &dialog.txtServerDataVer, &dialog.txtLocalHC,
+                      &dialog.txtLocalMaxPlanetId, &dialog.txtLocalDataVer}) {
+    *label = content.AddChild("label").Add<engine::Text>();
+  }
+}
+
+/// Each game is told from the others by its balance of hard currency.
+class CloudSave : public OnlineTest {
+ protected:
+  static void PlayUntil(double hc) {
+    Game::player->AddCurrency(Currency::HC, hc - Game::player->HC(), LogSource::Email);
+    Game::SaveData();
+  }
+
+  static void PlayAndUpload(double hc) {
+    PlayUntil(hc);
+    AccountSystem::UploadAllData();
+    Settle();
+  }
+
+  /// What the server has last said of its copy, which is the truth after a sign-in or an upload.
+  static double ServerHC() { return std::stod(API::ServerCurHC()); }
+
+  static DlgDataVersionSelect* OfferedChoice() {
+    if (AccountSystem::CheckLocalDateVerAvalidity(BuildChoiceDialog)) return nullptr;
+    Settle();
+    return engine::World::FindObjectOfType<DlgDataVersionSelect>();
+  }
+
+  void BindOnA() {
+    OnDevice("a", [&] {
+      Launch();
+      PlayUntil(500);
+      AccountSystem::BindAccount(kName, kPassword, {});
+      ExpectAlert("TEXT_BIND_SUCCESS");
+    });
+  }
+
+  /// Leaves device A with a game of 500 and the server with B's newer one of 700.
+  void PlayOnBothDevices() {
+    BindOnA();
+    OnDevice("b", [&] {
+      Launch();
+      AccountSystem::LoginAccount(kName, kPassword);
+      Settle();
+      EXPECT_EQ(Game::player->HC(), 500);
+      EXPECT_EQ(engine::World::SceneName(), "ReloadingScene");
+      EXPECT_FALSE(OfferedChoice());
+      PlayAndUpload(700);
+    });
+  }
+};
+
+TEST_F(CloudSave, TakingTheServersCopyStoresItAtOnceAndKeepsUnreadMail) {
+  PlayOnBothDevices();
+  OnDevice("a", [&] {
+    Launch();
+    Mail("Kept");
+    DlgDataVersionSelect* choice = OfferedChoice();
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->txtLocalHC->text(), Util::FormatMoney(500));
+    EXPECT_EQ(choice->txtServerHC->text(), Util::FormatMoney(700));
+    EXPECT_FALSE(Tarnwell::UI::TryCloseTopSideDialog());
+    choice->OnBtnUseServer();
+    Settle();
+  });
+  OnDevice("a", [&] {
+    Launch();
+    EXPECT_EQ(Game::player->HC(), 700);
+    EXPECT_FALSE(OfferedChoice());
+    EXPECT_EQ(Game::emailSys->emails.size(), 1u);
+  });
+}
+
+TEST_F(CloudSave, KeepingTheLocalGameOffersItToTheOtherDevice) {
+  PlayOnBothDevices();
+  OnDevice("a", [&] {
+    Launch();
+    OfferedChoice()->OnBtnUseLocal();
+    Settle();
+    EXPECT_FALSE(OfferedChoice());
+    PlayAndUpload(510);
+  });
+  OnDevice("b", [&] {
+    Launch();
+    OfferedChoice()->OnBtnUseServer();
+    Settle();
+    EXPECT_EQ(Game::player->HC(), 510);
+  });
+}
+
+TEST_F(CloudSave, RoutineUploadsAfterAnOfflineStartLeaveANewerCopyAlone) {
+  PlayOnBothDevices();
+  OnDevice("a", [&] {
+    LaunchOffline();
+    Connect();
+    PlayAndUpload(600);
+    Game::player->Cost(Currency::HC, 1, LogSource::CC);
+    Settle();
+  });
+  OnDevice("a", [&] {
+    Launch();
+    EXPECT_EQ(ServerHC(), 700);
+    EXPECT_TRUE(OfferedChoice());
+  });
+}
+
+TEST_F(CloudSave, ALostReplyMakesNoConflict) {
+  OnDevice("a", [&] {
+    Launch();
+    PlayUntil(500);
+    CrashBeforeReplyTo([] { AccountSystem::UploadAllData(); });
+  });
+  OnDevice("a", [&] {
+    Launch();
+    EXPECT_EQ(ServerHC(), 500);
+    EXPECT_FALSE(OfferedChoice());
+    PlayAndUpload(600);
+    EXPECT_EQ(ServerHC(), 600);
+  });
+}
+
+TEST_F(CloudSave, ADamagedLocalSaveDoesNotReplaceTheCopyThatItWrote) {
+  OnDevice("a", [&] {
+    Launch();
+    PlayAndUpload(500);
+    platform::preferences::SetString(Game::KeyGameData, "{\"player\":");
+  });
+  OnDevice("a", [&] {
+    test::AllowLog(Game::KeyUnreadableGameData);
+    Launch();
+    Game::SaveData();
+  });
+  OnDevice("a", [&] {
+    Launch();
+    PlayAndUpload(300);
+    EXPECT_EQ(ServerHC(), 500);
+    EXPECT_TRUE(OfferedChoice());
+  });
+}
+
+TEST_F(CloudSave, ALoginWhoseDownloadFailsNeverUploadsTheOldGameOverTheAccount) {
+  BindOnA();
+  OnDevice("b", [&] {
+    Launch();
+    PlayAndUpload(900);  // Its version is now higher than the account's.
+    API::AuthorizePlayer(kName, kPassword, {});
+    Settle();
+    StopServer();
+    AccountSystem::DownloadDataAndReload();
+    ExpectAlert("TEXT_NO_NETWORK");
+  });
+  OnDevice("b", [&] {
+    Launch();
+    PlayAndUpload(950);
+    EXPECT_EQ(ServerHC(), 500);
+    EXPECT_TRUE(OfferedChoice());
+  });
+}
+
+TEST_F(CloudSave, AnUploadDuringALoginDoesNotReachTheOtherAccount) {
+  BindOnA();
+  OnDevice("b", [&] {
+    Launch();
+    AccountSystem::LoginAccount(kName, kPassword);
+    PlayAndUpload(900);
+    EXPECT_EQ(Game::player->HC(), 500);
+    EXPECT_EQ(ServerHC(), 500);
+  });
+}
+
+TEST_F(CloudSave, MailArrivesOnceWhereverTheGameIsCutOff) {
+  OnDevice("a", [&] {
+    Launch();
+    Mail("Lost before any save");
+    EXPECT_EQ(Game::emailSys->emails.size(), 1u);
+  });
+  OnDevice("a", [&] {
+    Launch();
+    EXPECT_EQ(Game::emailSys->emails.size(), 1u);
+    StopServer();
+    Game::SaveData();
+  });
+  OnDevice("a", [&] {
+    Launch();
+    EXPECT_EQ(Game::emailSys->emails.size(), 1u);
+    Game::emailSys->ResetData();
+    Game::SaveData();
+    Settle();
+  });
+  OnDevice("a", [&] {
+    Launch();
+    EXPECT_TRUE(Game::emailSys->emails.empty());
+  });
+}
+
+}  // namespace
