@@ -24,7 +24,7 @@ class HeadlessGame {
   explicit HeadlessGame(DateTime now = DefaultStart()) {
     platform::clock::UseVirtual(now);
     templates::Install();
-    const auto emptyScene = [](engine::Node& scene) { kit::AddCanvas(scene); };
+    const auto emptyScene = [](engine::Node& scene) { kit::Canvas(scene); };
     engine::World::RegisterScenes({{"PlayScene", emptyScene}, {"ReloadingScene", emptyScene}});
     engine::World::LoadScene("PlayScene");
     engine::time::SkipToNow();
