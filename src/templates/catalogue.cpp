@@ -6,10 +6,13 @@ namespace templates {
 
 void Install() {
   ListStockDialogs();
+  ListBootScenes();
+  ListStoryScene();
+  ListPlayScene();
   ListDemoScene();
   ListCurrencyDialogs();
 }
 
-std::string_view FirstScene() { return "DemoScene"; }
+std::string_view FirstScene() { return "LoadingScene"; }
 
 }  // namespace templates

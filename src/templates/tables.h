@@ -4,6 +4,9 @@
 namespace templates {
 
 void ListStockDialogs();
+void ListBootScenes();
+void ListStoryScene();
+void ListPlayScene();
 void ListDemoScene();
 void ListCurrencyDialogs();
 

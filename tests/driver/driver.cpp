@@ -173,6 +173,23 @@ void Driver::SetSavedGame(const Json& document) {
   SetPref(Game::KeyGameData, platform::json::Print(document));
 }
 
+Json Driver::Fixture(std::string_view name) {
+  // The tables of a build are a link into the source tree.
+  const fs::path project = fs::canonical(platform::AssetFolder() / "data").parent_path().parent_path();
+  const fs::path file = project / "tests/fixtures/saves" / fmt::format("{}.json", name);
+  const auto document = platform::json::Parse(platform::ReadFile(file).value_or(""));
+  if (!document) throw DriverError("cannot read the saved game {}", file.string());
+  return *document;
+}
+
+void Driver::EnterGame(Json savedGame, double secondsAway) {
+  const auto leftAt = platform::clock::UtcNow() - platform::TimeSpan::FromSeconds(secondsAway);
+  savedGame["player"]["dateLastSave"] = leftAt.ToBinary();
+  SetSavedGame(savedGame);
+  SetPref("Key_HaveAcceptPrivacy", true);
+  UntilScene("PlayScene");
+}
+
 void Driver::Start() {
   if (session_->hasQuit) throw DriverError("the app has quit");
   if (session_->started) return;

@@ -66,6 +66,10 @@ class Driver {
   void SetPref(std::string_view key, const Json& value);
   /// Makes the game start from this saved-game document.
   void SetSavedGame(const Json& document);
+  /// One of the saved games in `tests/fixtures/saves`: "early", "middle" or "late".
+  static Json Fixture(std::string_view name);
+  /// Boots into the play scene, as a player who has consented and who left this game `secondsAway` ago.
+  void EnterGame(Json savedGame, double secondsAway = 0);
   /// Starts the app and runs its first frame, unless that has happened.
   void Start();
   /// Closes the app as a player would.

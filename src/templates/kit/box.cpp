@@ -108,6 +108,15 @@ Widget<Image> Builder::Glyph(std::string_view icon, float size, Color ink) const
   return glyph;
 }
 
+Box Builder::Emblem(std::string_view icon, Color ink) const {
+  const Box emblem = Group("Emblem").Height(150);
+  emblem.Picture("Glow", "effects/glow", 300).Ink(ink.WithAlpha(0.35f));
+  emblem.Picture("Disc", "kit/disc", 140).Ink(color::kWell);
+  emblem.Picture("Ring", "kit/ring", 140).Ink(ink.WithAlpha(0.6f));
+  emblem.Glyph(icon, 78, ink);
+  return emblem;
+}
+
 Widget<Image> Builder::Portrait(std::string name, std::string_view sprite, float size) const {
   const Box tile = Group("Portrait").On(surface::kWell).Size(size, size).AlignSelf(Align::Center);
   Image& picture = AddPicture(*tile.Group(std::move(name)).Stretch(Insets::All(size * 0.08f)), sprite);

@@ -73,6 +73,8 @@ class Builder {
   Widget<engine::Image> Picture(std::string name, std::string_view sprite, float size) const;
   /// A white picture from "icons/", tinted. On a button it takes the button's ink.
   Widget<engine::Image> Glyph(std::string_view icon, float size, Color ink = color::kText) const;
+  /// A large glowing glyph, to head a dialog that has no picture of its own.
+  Box Emblem(std::string_view icon, Color ink) const;
   /// A picture on a dark tile of that size.
   Widget<engine::Image> Portrait(std::string name, std::string_view sprite, float size) const;
   Widget<engine::Image> Panel(std::string name, Surface surface) const;

@@ -1,12 +1,7 @@
 #include "tools/test_scenes/demo_scene.h"
 
-#include "engine/sound/audio_source.h"
 #include "engine/world.h"
-#include "framework/audio_manager.h"
-#include "framework/game.h"
-#include "framework/l10n.h"
 #include "framework/small_components.h"
-#include "templates/dialogs/stock_dialogs.h"
 #include "templates/kit/kit.h"
 #include "templates/tables.h"
 
@@ -15,17 +10,7 @@ namespace {
 
 using namespace kit;
 
-void BuildFrameworkRoot(Node& root) {
-  Tarnwell::L10N::Instance().LoadWithPath("Data/texts");
-  root.Add<Tarnwell::Game>();
-  auto& audio = root.Add<Tarnwell::AudioManager>();
-  audio.musicSource = root.Add<engine::AudioSource>();
-  audio.efxSource = root.Add<engine::AudioSource>();
-  AddDialogService(root);
-}
-
 void BuildDemoScene(Node& scene) {
-  if (!Tarnwell::Game::instance) scene.AddChild("Game", BuildFrameworkRoot);
   const Box canvas = Canvas(scene);
   auto& demo = canvas.Add<DemoScene>();
   Starfield(canvas);

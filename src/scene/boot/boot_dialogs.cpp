@@ -1,0 +1,29 @@
+#include "scene/boot/boot_dialogs.h"
+
+#include "data/global.h"
+#include "game/game.h"
+#include "platform/device.h"
+#include "platform/log.h"
+#include "services/analytics/vx_analytics.h"
+
+void DlgPrivacy::OnBegin() {
+  Dialog::OnBegin();
+  VXAnalytics::EventPrivacy("Popout");
+}
+
+void DlgPrivacy::OnBtnPrivacy() {
+  platform::device::OpenLink(Global::PRIVACY_LINK);
+  VXAnalytics::EventPrivacy("OpenURL");
+}
+
+void DlgPrivacy::OnBtnAccept() {
+  Game::SetHaveAcceptPrivacy(true);
+  if (actionAccept) actionAccept();
+  VXAnalytics::EventPrivacy("Accept");
+  Close();
+}
+
+void AlertNewVersionFound::OnBtnUpdate() {
+  platform::log::Info("------------- {}", NewVersionLink);
+  platform::device::OpenLink(NewVersionLink);
+}

@@ -1,0 +1,22 @@
+#include "engine/world.h"
+#include "templates/kit/kit.h"
+#include "templates/tables.h"
+
+namespace templates {
+namespace {
+
+using namespace kit;
+
+/// From back to front: what flies, the main screen, and then the dialogs, which go onto the same canvas.
+void BuildPlayScene(Node& scene) {
+  AddCamera(scene);
+
+  const Box canvas = Canvas(scene);
+  canvas.Group("Main").Stretch();
+}
+
+}  // namespace
+
+void ListPlayScene() { engine::World::RegisterScenes({{"PlayScene", BuildPlayScene}}); }
+
+}  // namespace templates
