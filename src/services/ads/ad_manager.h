@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/behaviour.h"
+#include "platform/json_fwd.h"
+
+class AdSDKMgr;
+
+namespace Tarnwell {
+
+enum class VideoStatus {
+  None = 0,
+  Loading = 1,
+  LoadedSuccess = 2,
+  LoadedFailed = 3,
+  PrepareOpen = 4,
+  Opening = 5,
+  Playing = 6,
+  Closed = 7,
+  Rewarded = 8,
+};
+
+/// Turns the ad network's reports into exactly one answer for each request of a rewarded video. It sits on the root
+/// object. Screens go through `WatchVideoForReward`. The game shows no banners and no interstitials.
+class ADManager final : public SceneBehaviour {
+ public:
+  /// `done` gets true when the video was watched to the end. With no video ready it gets false after a second, and an
+  /// earlier request that still waits gets false at once.
+  void ShowVideo(std::function<void(bool)> done);
+  bool CanShowVideo() const;
+  std::string VideoMediationAdatperName() const { return "null"; }
+  /// A report from the bridge. It takes effect in the next frame.
+  void OnVideoStatus(VideoStatus status);
+
+  void ShowBanner(bool /*show*/) {}
+  bool ShowInterstitial() { return false; }
+  /// Never answers.
+  void RequestAndLoadInterstitial(const std::function<void(bool)>& /*done*/) {}
+  void LoadConfig(const Json& /*json*/) {}
+  void HandleInterstitialLoaded() { AnswerInterstitial(true); }
+  void HandleInterstitialFailedToLoad() { AnswerInterstitial(false); }
+  void HandleInterstitialClosed();
+
+  void Update() override;
+
+  /// Hooks for observers. The manager itself fires neither; the bridge fires the second for a tap on the video.
+  std::function<void(VideoStatus)> actionVideoRequestState;
+  std::function<void()> actionVideoClicked;
+  std::function<void(bool)> actionCBInterstitialLoaded;
+  VideoStatus videoStatus = VideoStatus::None;
+  bool CanLoadVideo = false;
+
+ protected:
+  void OnBegin() override;
+
+ private:
+  void Answer(bool watched);
+  void AnswerInterstitial(bool loaded);
+
+  /// The request that waits.
+  std::function<void(bool)> actionRewardVideo;
+  engine::Ref<AdSDKMgr> m_adSDKMgr;
+  engine::Task timeOut_;
+};
+
+}  // namespace Tarnwell
