@@ -1,0 +1,221 @@
+#include <cmath>
+
+#include "data/global.h"
+#include "game/aliens/alien_system.h"
+#include "game/buildings/building_system.h"
+#include "game/game_fixture.h"
+#include "game/planets/planet_system.h"
+#include "game/ship/ad_boost_controller.h"
+#include "game/ship/offline_income.h"
+#include "game/statistic.h"
+#include "scene/skills/go_skill_runner.h"
+#include "scene/skills/speed_skills.h"
+
+namespace {
+
+constexpr double kHour = 3600;
+
+class Journey : public GameTest {
+ protected:
+  static Ship& ship() { return *Game::ship; }
+  static const SDTarget* Target(int id) { return Game::targetDataManager.GetObjectByID(id); }
+
+  static void ExhaustPlanetsUpTo(int targetID) {
+    for (const SDPlanet* planet : Game::planetDataManager.objects) {
+      while (planet->distanceID <= targetID && Game::planetSys->JudgeNeedExplore(planet))
+        Game::planetSys->ExplorePlanet(planet);
+    }
+  }
+
+  static OfflineIncome& ComeBackAfter(double seconds) {
+    Away(seconds);
+    Game::offlineIncome->CalcIncome();
+    return *Game::offlineIncome;
+  }
+};
+
+TEST_F(Journey, AStepBeyondTheTargetStopsThereAndEarnsOnlyTheWayThere) {
+  RunFor(1);
+  EXPECT_EQ(ship().distance, 0) << "nothing moves before the launch";
+
+  Launch();
+  const EventRecorder arrivals(Ship::Notify_ShipEnterPlanet);
+  ship().OnUpdate(1e9f);
+  EXPECT_EQ(ship().status, Ship::State::Looping);
+  EXPECT_EQ(ship().distance, Target(1)->distance);
+  EXPECT_EQ(ship().totalDistance, Target(1)->distance);
+  EXPECT_DOUBLE_EQ(Game::player->SC(), Global::PLAYER_INIT_SC + Target(1)->distance * Global::SHIP_SC_RATE);
+
+  SetBalance(Currency::SC, 0);
+  ship().OnUpdate(10);
+  EXPECT_DOUBLE_EQ(Game::player->SC(),
+                   10 * Global::SHIP_INIT_SPEED * Global::SHIP_SC_RATE * Global::PLANET_SC_RATE_MULTIPLIER);
+  EXPECT_EQ(arrivals.Count(), 1);
+}
+
+TEST_F(Journey, APlanetPaysOnceAndIsPassedOnTheNextRun) {
+  ArriveAt(1);
+  const double gems = Game::player->HC();
+  const auto loot = Game::planetSys->CollectCurPlanetLoot();
+  EXPECT_TRUE(Game::planetSys->CollectCurPlanetLoot().empty());
+  EXPECT_EQ(Game::player->HC(), gems + Target(1)->hc);
+  EXPECT_EQ(Game::alienSys->AlienCount(), static_cast<int>(loot.size()) - 2);
+
+  Game::ReturnEarth(0);
+  ArriveAt(1);
+  EXPECT_EQ(ship().status, Ship::State::AutoPassing);
+}
+
+TEST_F(Journey, AReturnToEarthResetsTheRunAndCountsItsHumansOnce) {
+  const int planet = Global::PRESTIGE_PLANET + 1;
+  const double humans = Target(planet)->PrestigeHuman();
+  const double gems = Game::player->HC();
+  for (int run : {1, 2}) {
+    FlyTowards(planet + 1);
+    EXPECT_TRUE(ship().CanPrestige());
+    ship().engines.front()->level = 30;
+    SetBalance(Currency::SC, 1e6);
+    Game::ReturnEarth(run * humans);
+
+    EXPECT_EQ(Game::statistic->PrestigeHuman(), run * humans);
+    EXPECT_EQ(Game::statistic->TotalPrestigeHuman(), run * humans);
+    const double shares = run == 1 ? 1 : 1 + Global::PRESTIGE_MULT_Q;
+    EXPECT_DOUBLE_EQ(ship().CurrentSpeed(), Global::SHIP_INIT_SPEED * (Global::PRESTIGE_MULT_B * shares + 1));
+  }
+  EXPECT_EQ(ship().status, Ship::State::Stopped);
+  EXPECT_EQ(ship().currentTarget->id, 1);
+  EXPECT_EQ(Game::player->SC(), 0);
+  EXPECT_EQ(Game::player->HC(), gems);
+}
+
+TEST_F(Journey, AShipSavedAtEitherEndOfAnyLegLoadsAtTheSameTarget) {
+  const int last = Game::targetDataManager.objects.back()->id;
+  for (int id = 1; id <= last + 1; ++id) {
+    FlyTowards(id);
+    ship().loadJson(ship().dumpJson());
+    ASSERT_EQ(ship().currentTarget->id, id) << "having just left";
+    if (id > last) break;
+
+    ArriveAt(id);
+    ship().loadJson(ship().dumpJson());
+    ASSERT_EQ(ship().currentTarget->id, id) << "circling";
+    ASSERT_EQ(ship().distance, Target(id)->distance);
+  }
+}
+
+TEST_F(Journey, ALongAbsenceEndsAtTheNextPlanetToExploreAndCirclesThere) {
+  ExhaustPlanetsUpTo(2);
+  Launch();
+  SetBalance(Currency::SC, 0);
+  const double way = Target(3)->distance;
+  const double flight = ship().SpeedWithoutSkill() * Global::OFFLINE_MAX_TIME * kHour;
+  ASSERT_GT(flight, way);
+  EXPECT_NEAR((ship().DateArriveNextNeedExplorePlanet() - platform::clock::UtcNow()).TotalSeconds(),
+              way / ship().SpeedWithoutSkill(), 0.01);
+  const double forecast = ship().CalcOfflineIncome(flight);
+
+  ComeBackAfter((Global::OFFLINE_MAX_TIME + 14) * kHour);
+  EXPECT_EQ(ship().currentTarget->id, 3);
+  EXPECT_EQ(ship().totalDistance, way);
+  EXPECT_EQ(Game::statistic->CountPassPlanet(), 2);
+  EXPECT_NEAR(Game::player->SC(), Global::SHIP_SC_RATE * (way + (flight - way) * Global::PLANET_SC_RATE_MULTIPLIER),
+              1e-3);
+  EXPECT_NEAR(Game::player->SC(), forecast, 1e-3);
+
+  Frame();
+  EXPECT_EQ(ship().status, Ship::State::Looping);
+}
+
+TEST_F(Journey, WithNothingLeftToExploreAFlightIsNotCutShort) {
+  const SDTarget* last = Game::targetDataManager.objects.back();
+  ExhaustPlanetsUpTo(last->id);
+  Launch();
+  EXPECT_EQ(ship().DateArriveNextNeedExplorePlanet(), DateTime::MaxValue());
+  EXPECT_DOUBLE_EQ(ship().AddOfflineIncome(2 * last->distance), 2 * last->distance * Global::SHIP_SC_RATE);
+  EXPECT_TRUE(ship().currentTarget->IsEndless());
+  EXPECT_EQ(Game::statistic->CountPassPlanet(), last->id);
+}
+
+TEST_F(Journey, AnAbsenceAtAPlanetEarnsThePlanetRate) {
+  ExhaustPlanetsUpTo(1);
+  for (int id : {1, 2}) {
+    ArriveAt(id);
+    EXPECT_NEAR(ComeBackAfter(kHour).sc, ship().CalcMoneyInPlanetWithoutSkill(ship().SpeedWithoutSkill() * kHour),
+                1e-3);
+    EXPECT_EQ(ship().distance, Target(id)->distance);
+  }
+}
+
+TEST_F(Journey, AnAbsenceIsPaidAtOnceAndOnlyOnce) {
+  EXPECT_EQ(ComeBackAfter(kHour).sc, 0) << "a ship on Earth earns nothing";
+  FlyTowards(30);
+  Game::buildingSys->buildings.front()->level = 1;
+  const double shortest = Global::OFFLINE_MIN_TIME * 60;
+  EXPECT_FALSE(ComeBackAfter(shortest).showOfflineIncome);
+
+  SetBalance(Currency::SC, 0);
+  SetBalance(Currency::Science, 0);
+  OfflineIncome& income = ComeBackAfter(shortest + 1);
+  EXPECT_TRUE(income.TakeShowOfflineIncome());
+  EXPECT_FALSE(income.TakeShowOfflineIncome());
+  income.SettleIncome();
+  income.CalcIncome();
+  EXPECT_NEAR(Game::player->SC(), ship().CalcMoneyWithoutSkill(shortest + 1), 1e-2);
+  EXPECT_NEAR(Game::player->Science(), Game::buildingSys->TotalProduce() * (shortest + 1), 1e-2);
+}
+
+TEST_F(Journey, TurningTheClockBackAndForthEarnsNothing) {
+  FlyTowards(30);
+  Game::SaveData();
+  platform::clock::ShiftDevice(-5 * kHour);
+  EXPECT_EQ(ComeBackAfter(kHour).time, 0);
+  EXPECT_FALSE(Game::player->IsRightLastSaveTime());
+  EXPECT_LT(ComeBackAfter(4 * kHour).time, 1);
+}
+
+TEST_F(Journey, BoostsCountInAnAbsenceForAsLongAsTheyLasted) {
+  FlyTowards(30);
+  auto& shopBoost = dynamic_cast<GOSkillSpeedBoost&>(*Game::goSkillRunner->GetSkillByKey("SK_SPEEDBOOST_HC2"));
+  const double adTime = AdBoostController::AddHoursPerAd * kHour;
+  const double shopTime = shopBoost.Duration() + shopBoost.CD();
+  ASSERT_GT(shopTime, adTime);
+  AdBoostController::instance()->WatchAdSuccess();
+  shopBoost.BeginSkill();
+
+  const double plainSeconds = 2 * shopBoost.Boost() * adTime + shopBoost.Boost() * (shopTime - adTime) + kHour;
+  EXPECT_NEAR(ComeBackAfter(shopTime + kHour).distance / ship().SpeedWithoutSkill(), plainSeconds, 0.1);
+}
+
+TEST_F(Journey, VideosStackAndTheirBoostOutlastsAReturnToEarth) {
+  AdBoostController& boost = *AdBoostController::instance();
+  boost.WatchAdSuccess();
+  boost.WatchAdSuccess();
+  EXPECT_NEAR(boost.RemaindTime().TotalHours(), 8, 1e-6);
+
+  Game::ReturnEarth(0);
+  RunFor(1.5);
+  EXPECT_EQ(ship().CurrentSpeed(), 2 * ship().SpeedWithoutSkill());
+
+  Away(9 * kHour);
+  Frame();
+  EXPECT_EQ(ship().CurrentSpeed(), ship().SpeedWithoutSkill());
+  Game::player->SetIsVIP(true);
+  Frame();
+  EXPECT_EQ(ship().CurrentSpeed(), 2 * ship().SpeedWithoutSkill());
+}
+
+TEST_F(Journey, TheLoginStreakGrowsDayByDayAndBreaksAtAGap) {
+  struct Login {
+    double hoursAway;
+    int streak;
+    int days;
+  };
+  for (auto [hoursAway, streak, days] : {Login{1, 0, 0}, {24, 1, 1}, {24, 2, 2}, {48, 0, 3}}) {
+    Away(hoursAway * kHour);
+    EXPECT_EQ(Game::statistic->DaysContinuous(), streak);
+    EXPECT_EQ(Game::statistic->DaysHaveLogin(), days);
+  }
+  EXPECT_EQ(Game::statistic->DaysHavePlay(), 4);
+}
+
+}  // namespace
