@@ -1,5 +1,8 @@
 #include "app/application.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +23,11 @@ Application::~Application() { Quit(); }
 void Application::Start() {
   ConnectToBackend();
   templates::Install();
+  if (const auto scenes = engine::World::SceneNames();
+      !options_.scene.empty() && !std::ranges::count(scenes, options_.scene)) {
+    throw std::runtime_error(
+        fmt::format("there is no scene {}; there are {}", options_.scene, fmt::join(scenes, ", ")));
+  }
   engine::World::LoadScene(templates::FirstScene());
   engine::time::SkipToNow();
 }
@@ -45,6 +53,9 @@ void Application::ConnectToBackend() {
 void Application::Frame() {
   platform::Poll();
   engine::World::Step();
+  if (!options_.scene.empty() && engine::World::SceneName() != templates::FirstScene()) {
+    engine::World::LoadScene(std::exchange(options_.scene, {}));
+  }
 }
 
 void Application::Idle() { platform::Poll(); }

@@ -22,6 +22,8 @@ class Application final : public engine::App {
     platform::Options platform;
     /// The backend's URL, `kNoServer` to play offline, or empty to run one inside the game.
     std::string server;
+    /// A developer's scene to open once the boot has finished.
+    std::string scene;
   };
 
   /// Starts the device layer, so that preferences can be prepared before `Start`. Throws, with a message for the

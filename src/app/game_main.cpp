@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
       ->type_name("URL|none");
   commandLine.add_option("--settings", options.platform.settingsFile, "A JSON file that overrides built-in settings")
       ->type_name("FILE");
+  commandLine.add_option("--scene", options.scene, "A developer's scene to open after the boot")->type_name("NAME");
   commandLine.set_version_flag("--version", "Orvalis " + platform::device::AppVersion());
 
   try {

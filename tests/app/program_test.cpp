@@ -14,7 +14,8 @@ namespace {
 
 using testing::HasSubstr;
 
-// A control on the first screen that a new player sees, and a part of the dialog that it opens.
+constexpr char kConsent[] = "DlgPrivacy/btnAccept";
+// A control of the demo scene, and a part of the dialog that it opens.
 constexpr char kButton[] = "DemoScene/OnButtonAlert";
 constexpr char kDialogPart[] = "Dialog/ButtonConfirm";
 
@@ -97,6 +98,8 @@ struct Sight {
 
 TEST(Program, AClickInTheRealWindowOpensADialogAndSigtermEndsTheGameCleanly) {
   Driver driver({.width = kWindowSize.x, .height = kWindowSize.y});
+  const Sight consent(driver, kConsent);
+  driver.LoadScene("DemoScene");
   const Sight button(driver, kButton);
   driver.Tap(kButton);
   const Sight dialog(driver, kDialogPart);
@@ -110,7 +113,7 @@ TEST(Program, AClickInTheRealWindowOpensADialogAndSigtermEndsTheGameCleanly) {
   // The game is kept from the user's speakers and keyring. Graphics drivers leak by design.
   Background game("env SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0 " +
                   fmt::format("XDG_CONFIG_HOME='{0}' XDG_DATA_HOME='{0}' XDG_STATE_HOME='{0}' ", Temp("home")) +
-                  Game(""));
+                  Game("--scene DemoScene"));
   std::string window;
   ASSERT_TRUE(Eventually([&] {
     window = platform::Trim(Shell("xdotool search --onlyvisible --name '^Orvalis$'").output);
@@ -123,10 +126,15 @@ TEST(Program, AClickInTheRealWindowOpensADialogAndSigtermEndsTheGameCleanly) {
         engine::Bitmap::Decode(Shell("xwd -silent -id " + window + " | convert xwd:- png:-").output);
     return screenshot && sight.IsIn(*screenshot);
   };
+  const auto click = [&](const Sight& sight) {
+    Shell(fmt::format("xdotool mousemove --window {} {:.0f} {:.0f} click 1", window, sight.box.x + sight.box.width / 2,
+                      sight.box.y + sight.box.height / 2));
+  };
+  ASSERT_TRUE(Eventually([&] { return shows(consent); }));
+  click(consent);
   ASSERT_TRUE(Eventually([&] { return shows(button); }));
   EXPECT_FALSE(shows(dialog));
-  Shell(fmt::format("xdotool mousemove --window {} {:.0f} {:.0f} click 1", window, button.box.x + button.box.width / 2,
-                    button.box.y + button.box.height / 2));
+  click(button);
   EXPECT_TRUE(Eventually([&] { return shows(dialog); }));
 
   EXPECT_EQ(game.Stop(), 0);

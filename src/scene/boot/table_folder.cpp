@@ -18,7 +18,6 @@ constexpr char kEnding[] = ".csv";
 
 fs::path BuiltInFolder() { return platform::AssetFolder() / "data"; }
 fs::path DraftFolder() { return platform::DataFolder() / "tables.draft"; }
-fs::path ReadyFolder() { return platform::DataFolder() / "tables.ready"; }
 
 /// The game reads its tables from the data folder exactly when this one is there.
 fs::path MarkerTable() { return platform::DataFolder() / "globals.csv"; }
@@ -40,31 +39,16 @@ void BeginDraft(const fs::path& source) {
   }
 }
 
-void MoveReadyTablesIn() {
-  if (!fs::exists(ReadyFolder())) return;
-  for (const fs::path& table : TablesIn(ReadyFolder())) fs::rename(table, platform::DataFolder() / table.filename());
-  fs::remove_all(ReadyFolder());
-}
-
-void CommitDraft() {
-  fs::remove_all(ReadyFolder());
-  fs::rename(DraftFolder(), ReadyFolder());
-  MoveReadyTablesIn();
-}
+void CommitDraft() { platform::MoveFilesTogether(DraftFolder(), platform::DataFolder()); }
 
 }  // namespace
 
 bool Repair() {
-  try {
-    MoveReadyTablesIn();
-    if (!fs::exists(MarkerTable())) return false;
-    const auto problem = StaticTables::FindProblem(TableSource::Folder(platform::DataFolder()));
-    if (!problem) return false;
-    platform::log::Error("The built-in tables are restored, because those in the data folder do not load: {}",
-                         *problem);
-  } catch (const fs::filesystem_error& error) {
-    platform::log::Error("The built-in tables are restored, because an update could not be finished: {}", error.what());
-  }
+  std::error_code unreadable;
+  if (!fs::exists(MarkerTable(), unreadable)) return false;
+  const auto problem = StaticTables::FindProblem(TableSource::Folder(platform::DataFolder()));
+  if (!problem) return false;
+  platform::log::Error("The built-in tables are restored, because those in the data folder do not load: {}", *problem);
   Seed();
   return true;
 }
@@ -80,7 +64,7 @@ bool Seed() {
   } catch (const fs::filesystem_error& error) {
     platform::log::Error("The tables could not be written to the data folder. Is the disk full? {}", error.what());
     std::error_code ignored;
-    for (const fs::path& leftover : {MarkerTable(), DraftFolder(), ReadyFolder()}) fs::remove_all(leftover, ignored);
+    for (const fs::path& leftover : {MarkerTable(), DraftFolder()}) fs::remove_all(leftover, ignored);
     return false;
   }
 }

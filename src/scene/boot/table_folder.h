@@ -3,10 +3,10 @@
 #include <filesystem>
 
 /// The set of tables in the data folder. It is replaced all together or not at all: a new set is put together in a
-/// folder of its own, and moved in only once it is whole. A move that was cut short is finished at the next start.
+/// folder of its own, and moved in only once it is whole.
 namespace table_folder {
 
-/// Finishes a move that was cut short, and seeds again if the set does not load. Says whether it seeded.
+/// Seeds again if the set does not load. Says whether it seeded.
 bool Repair();
 
 /// Puts the built-in tables and configuration into the data folder. When they cannot be written, the game is left to

@@ -20,13 +20,13 @@ constexpr TextStyle kLogo{112, true, color::kText};
 Box TitleScreen(Node& scene) {
   const Box canvas = Canvas(scene);
   Starfield(canvas);
-  canvas.Picture("Earth", "planets/earth", 1500).Pin(anchor::kBottom, {0, -960});
-  canvas.Picture("Shade", "effects/fade", 0).Ink(color::kSky).DockBottom(330)->mode = engine::Image::Mode::Simple;
+  canvas.Picture("Earth", "planets/earth", 1500).Pin(anchor::kBottom, {0, -900});
+  canvas.Shade(color::kSky, 520, anchor::kBottom);
   canvas.Picture("Moon", "planets/planet_06_small", 170).Pin(anchor::kRight, {-50, 90});
 
   const Box ship = canvas.Group("Ship").Pin(anchor::kCenter, {0, 70});
-  ship.Picture("Halo", "ship/halo", 260).Pin(anchor::kCenter, {0, -230});
-  const auto flame = ship.Picture("Flame", "ship/flame", 220).Pin(anchor::kTop, {0, -150});
+  ship.Picture("Halo", "ship/halo", 260).Pin(anchor::kCenter, {0, -190});
+  const auto flame = ship.Picture("Flame", "ship/flame", 220).Pin(anchor::kTop, {0, -112});
   ship.Picture("Body", "ship/body", 350);
   Pulse(flame.node(), 1.1f, 0.22f);
   Bob(*ship, {0, 10}, 3);

@@ -91,7 +91,9 @@ Widget<Text> Builder::Label(std::string name, TextStyle style) const {
 }
 
 Widget<Text> Builder::Paragraph(std::string name, TextStyle style) const {
-  return Label(std::move(name), style).Wrap();
+  const auto paragraph = Label(std::move(name), style).Wrap();
+  paragraph->SetLineSpacing(1.12f);
+  return paragraph;
 }
 
 Widget<Text> Builder::Caption(std::string key, TextStyle style) const {
@@ -131,6 +133,15 @@ Widget<Image> Builder::Panel(std::string name, Surface surface) const {
 
 Widget<Image> Builder::Fill(std::string name, Color ink) const {
   return Widget<Image>(Group(std::move(name))->Add<Image>(ink));
+}
+
+Box Builder::Shade(Color ink, float height, Vec2 edge) const {
+  const Box shade = Group("Shade");
+  const auto fade = shade.Fill("Fade", ink).Stretch();
+  fade->sprite = engine::Sprite::Load("effects/fade");
+  if (edge == anchor::kTop) return shade.DockTop(height);
+  fade.node().SetScale({1, -1});
+  return shade.DockBottom(height);
 }
 
 Widget<Image> Builder::ProgressBar(std::string name, Color ink, float height) const {

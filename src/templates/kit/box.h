@@ -79,6 +79,8 @@ class Builder {
   Widget<engine::Image> Portrait(std::string name, std::string_view sprite, float size) const;
   Widget<engine::Image> Panel(std::string name, Surface surface) const;
   Widget<engine::Image> Fill(std::string name, Color ink) const;
+  /// A colour that fades away from the top or the bottom edge, to set off what lies on it.
+  Box Shade(Color ink, float height, Vec2 edge) const;
   /// Gives the bar's fill, whose `fillAmount` is the progress.
   Widget<engine::Image> ProgressBar(std::string name, Color ink = color::kReward, float height = 14) const;
   Widget<engine::Image> Spinner(float size) const;
