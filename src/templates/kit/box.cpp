@@ -138,7 +138,7 @@ Widget<Image> Builder::Fill(std::string name, Color ink) const {
 Box Builder::Shade(Color ink, float height, Vec2 edge) const {
   const Box shade = Group("Shade");
   const auto fade = shade.Fill("Fade", ink).Stretch();
-  fade->sprite = engine::Sprite::Load("effects/fade");
+  fade->sprite = engine::Sprite::Load("kit/shade");
   if (edge == anchor::kTop) return shade.DockTop(height);
   fade.node().SetScale({1, -1});
   return shade.DockBottom(height);
