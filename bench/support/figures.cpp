@@ -59,6 +59,10 @@ void Figures::AtLeast(std::string_view what, double measured, double target, std
   Judge(what, measured, unit, fmt::format("(at least {:g})", target), measured >= target);
 }
 
+void Figures::Between(std::string_view what, double measured, double low, double high, std::string_view unit) {
+  Judge(what, measured, unit, fmt::format("({:g} to {:g})", low, high), low <= measured && measured <= high);
+}
+
 void Figures::Note(std::string_view what, double measured, std::string_view unit) const {
   PrintLine("", what, measured, unit, "");
 }

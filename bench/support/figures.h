@@ -22,6 +22,7 @@ class Figures {
 
   void AtMost(std::string_view what, double measured, double target, std::string_view unit);
   void AtLeast(std::string_view what, double measured, double target, std::string_view unit);
+  void Between(std::string_view what, double measured, double low, double high, std::string_view unit);
   /// A figure that has no target.
   void Note(std::string_view what, double measured, std::string_view unit) const;
 
