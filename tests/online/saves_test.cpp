@@ -191,6 +191,7 @@ TEST_F(CloudSave, AnUploadDuringALoginDoesNotReachTheOtherAccount) {
 }
 
 TEST_F(CloudSave, MailArrivesOnceWhereverTheGameIsCutOff) {
+  BindOnA();
   OnDevice("a", [&] {
     Launch();
     Mail("Lost before any save");
@@ -205,13 +206,14 @@ TEST_F(CloudSave, MailArrivesOnceWhereverTheGameIsCutOff) {
   OnDevice("a", [&] {
     Launch();
     EXPECT_EQ(Game::emailSys->emails.size(), 1u);
-    Game::emailSys->ResetData();
     Game::SaveData();
     Settle();
   });
-  OnDevice("a", [&] {
+  OnDevice("b", [&] {
     Launch();
-    EXPECT_TRUE(Game::emailSys->emails.empty());
+    AccountSystem::LoginAccount(kName, kPassword);
+    Settle();
+    EXPECT_TRUE(Game::emailSys->emails.empty()) << "The server was never told that a save holds it";
   });
 }
 
