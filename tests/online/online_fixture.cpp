@@ -1,36 +1,14 @@
 #include "online/online_fixture.h"
 
 #include "engine/drawing/text.h"
-#include "engine/world.h"
 #include "framework/ui.h"
 #include "game/game.h"
 #include "platform/desktop.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
-#include "templates/catalogue.h"
-#include "templates/dialogs/stock_dialogs.h"
 
 namespace fs = std::filesystem;
-using engine::Node;
-using engine::World;
-
-namespace {
-
-void BuildEmptyScene(Node& scene) { scene.AddChild("Canvas"); }
-
-void CreateRoot() {
-  templates::Install();
-  World::RegisterScenes({{"ReloadingScene", BuildEmptyScene}});
-  BuildEmptyScene(World::SceneRoot());
-  World::SceneRoot().AddChild("Game", [](Node& root) {
-    root.Add<Game>();
-    templates::AddDialogService(root);
-  });
-  Game::LoadStaticData();
-}
-
-}  // namespace
 
 OtherPlayer::OtherPlayer(const std::string& url, const std::string& name) {
   const std::string deviceKey = platform::BackendClient::NewKey();
@@ -55,11 +33,12 @@ Json OtherPlayer::Event(const std::string& code, const Json& attributes) {
 void OnlineTest::TearDown() {
   platform::Backend().Close();
   server_.reset();
+  game_.reset();
   WorldTest::TearDown();
 }
 
 void OnlineTest::Launch() {
-  CreateRoot();
+  game_.emplace();
   Connect();
   SignIn();
   Game::LoadSavedGame();
@@ -67,7 +46,7 @@ void OnlineTest::Launch() {
 }
 
 void OnlineTest::LaunchOffline() {
-  CreateRoot();
+  game_.emplace();
   Game::LoadSavedGame();
   Settle();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/frames.h"
 #include "framework/l10n.h"
+#include "game/headless_game.h"
 #include "online/api.h"
 #include "platform/backend_client.h"
 #include "platform/json.h"
@@ -35,7 +36,7 @@ class OnlineTest : public WorldTest {
 
   /// Starts the game as the boot does: connects, signs in and loads the save.
   void Launch();
-  static void LaunchOffline();
+  void LaunchOffline();
   /// Starts the backend and waits for the socket, without signing in.
   void Connect();
   static void SignIn();
@@ -75,6 +76,7 @@ class OnlineTest : public WorldTest {
  private:
   std::filesystem::path deviceFolder_ = test::DataFolder();
   std::unique_ptr<server::Server> server_;
+  std::optional<HeadlessGame> game_;
 };
 
 MATCHER(IsRefusalText, "is the key of a text that explains a refusal") {
