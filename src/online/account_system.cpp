@@ -20,6 +20,7 @@
 #include "game/skills/skill_system.h"
 #include "game/statistic.h"
 #include "game/task_system.h"
+#include "online/busy_request.h"
 #include "online/dlg_data_version_select.h"
 #include "online/social_system.h"
 #include "platform/json.h"
@@ -35,14 +36,6 @@ void Alert(const char* textKey) { UI::ShowAlert(L10N::T(textKey)); }
 bool ConnectedOrAlert() {
   if (!API::Connected()) Alert(Config::ErrorInfo_NoNetwork);
   return API::Connected();
-}
-
-/// Shows the busy indicator now. The callback that it returns closes it, and passes its arguments on to `then`.
-auto BusyUntil(auto then) {
-  return [indicator = UI::ShowIndicator(), then = std::move(then)](const auto&... results) {
-    if (indicator) indicator->Close();
-    then(results...);
-  };
 }
 
 auto FinishBind(const char* failureKey, API::Done done) {
