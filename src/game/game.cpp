@@ -34,6 +34,7 @@
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "scene/skills/go_skill_runner.h"
+#include "scene/tutorial/tutorial_creater.h"
 #include "tools/debug_system.h"
 #include "ui/prompts/ui_notification_center.h"
 #include "ui/prompts/ui_prompt_manager.h"
@@ -92,6 +93,7 @@ void Game::OnInit() {
   Tarnwell::Game::OnInit();
   promptManager = node().Get<UIPromptManager>();
   uiNotificationCenter = node().Get<UINotificationCenter>();
+  tutCreater = node().Get<TutorialCreater>();
   clanSys->LoadLocalChatMessage();
   CreateGOSkillManager();
   ListenToBackend();

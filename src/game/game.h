@@ -61,6 +61,7 @@ class SkillSystem;
 class SocialSystem;
 class Statistic;
 class TaskSystem;
+class TutorialCreater;
 class UINotificationCenter;
 class UIPromptManager;
 
@@ -181,6 +182,7 @@ class Game final : public Tarnwell::Game, public IJsonPersistable {
   static engine::Ref<GOSkillRunner> goSkillRunner;
   static inline engine::Ref<UIPromptManager> promptManager;
   static inline engine::Ref<UINotificationCenter> uiNotificationCenter;
+  static inline engine::Ref<TutorialCreater> tutCreater;
 
  protected:
   void OnInit() override;

@@ -35,6 +35,7 @@
 #include "platform/log.h"
 #include "platform/number_text.h"
 #include "platform/preferences.h"
+#include "scene/play/play_scene.h"
 #include "scene/skills/go_skill_runner.h"
 #include "services/operate_log/operate_log_manager.h"
 
@@ -214,6 +215,7 @@ void Game::ReturnEarth(double human) {
   Root().SetupRelationship();
 
   AccountSystem::UploadAllData();
+  PlayScene::IsReturnEarth = true;
   engine::World::LoadScene("PlayScene");
 }
 

@@ -9,6 +9,8 @@ void Install() {
   ListBootScenes();
   ListStoryScene();
   ListPlayScene();
+  ListTutorial();
+  ListNameDialogs();
   ListDemoScene();
   ListCurrencyDialogs();
 }

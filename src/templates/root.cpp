@@ -11,6 +11,7 @@
 #include "services/operate_log/log_message_receiver.h"
 #include "templates/dialogs/stock_dialogs.h"
 #include "templates/hud/hud_parts.h"
+#include "templates/tutorial/tutorial.h"
 
 namespace templates {
 namespace {
@@ -33,6 +34,7 @@ void BuildRoot(engine::Node& root) {
   root.Add<XAnalySDKManage>();
   root.Add<AdBoostController>();
   hud::AddPromptServices(root);
+  AddTutorial(root);
   AddDialogService(root);
   AddAudio(root);
 }

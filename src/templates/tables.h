@@ -7,6 +7,8 @@ void ListStockDialogs();
 void ListBootScenes();
 void ListStoryScene();
 void ListPlayScene();
+void ListTutorial();
+void ListNameDialogs();
 void ListDemoScene();
 void ListCurrencyDialogs();
 

@@ -24,7 +24,10 @@ void BuildConfirm(Node& root) { ConfirmAndCancel(MessagePanel(root, false), "TEX
 
 void BuildExitConfirm(Node& root) {
   auto [dialog, body] = Dialog<Tarnwell::Dialog>(root, "TEXT_EXIT_TITLE", {.closeButton = false});
-  body.Paragraph("textDesc", type::kBody).Key("TEXT_EXIT_CONFIRM").MinHeight(110);
+  const Box hero = body.Group("Hero").Height(190);
+  hero.Picture("Planet", "planets/earth_small", 190).Pin(anchor::kCenter, {-70, -10});
+  Bob(hero.Picture("Ship", "ship/small", 150).Pin(anchor::kCenter, {70, 20}).node(), {4, 4});
+  body.Paragraph("textDesc", type::kBody).Key("TEXT_EXIT_CONFIRM");
   ConfirmAndCancel(body, "TEXT_EXIT");
 }
 
