@@ -28,7 +28,7 @@ class GOPlanet final : public Tarnwell::SceneBehaviour, public PlanetEvents {
   void OnEventAniAutoPassMiddle() { Announce(Notify_PlanetAniAutoPassMiddle, "AniAutoPassMiddle"); }
   void OnEventAniAutoPassFinish() { Announce(Notify_PlanetAniAutoPassFinish, "AniAutoPassFinish"); }
 
-  /// The row that is shown. Whoever creates the view sets it, and the shared template takes its picture from it.
+  /// Only the developers' planet viewer sets this.
   const SDPlanet* planet = nullptr;
   engine::Ref<engine::Animator> animatorPlanet;
 

@@ -84,6 +84,9 @@ class GOShip final : public Tarnwell::SceneSingleton<GOShip> {
  private:
   void Play(ShipAniState state);
   void PlayAtPlanet(ShipAniState state);
+  /// The scale at which the ship, with the engines that it has, fits on the screen.
+  float FittingScale() const;
+  void Refit();
   /// Tells one engine, or without one every installed engine.
   void _UpdateEngineAnimationSpeedState(int state, GOEngine* engine = nullptr);
   engine::Routine ChangeEngineSpeed(int state, engine::Ref<GOEngine> view);
