@@ -1,6 +1,7 @@
 #include "scene/flight/go_planet_creater.h"
 
 #include "data/travel_tables.h"
+#include "engine/drawing/texture.h"
 #include "engine/prefab.h"
 #include "game/game.h"
 #include "game/planets/planet_system.h"
@@ -31,7 +32,7 @@ void GOPlanetCreater::OnShipEnterPlanet() {
   if (!planet) return;
   const bool stays = Game::planetSys->JudgeNeedExplore(planet);
   StartRoutine(AsyncCreatePlanetWithState(stays ? PlanetAniState::Enter : PlanetAniState::AutoPass));
-  if (planet->id % kPlanetsBetweenReleases == 0) RELEASE;
+  if (planet->id % kPlanetsBetweenReleases == 0) engine::Texture::ReleaseUnused();
 }
 
 void GOPlanetCreater::CreatePlanetWithState(PlanetAniState state) {

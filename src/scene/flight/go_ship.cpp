@@ -27,6 +27,12 @@ float JumpStart(float progress) {
   return std::max(1 - progress, 0.f) * kJumpPeak / (1 - kJumpPeak);
 }
 
+/// The developers' scenes play planets for a ship that is at none, and must not move it.
+void FlyOn() {
+  const Ship::State status = Game::ship->status;
+  if (status == Ship::State::Looping || status == Ship::State::AutoPassing) Game::ship->AheadToNextTarget();
+}
+
 }  // namespace
 
 const char* GOShip::ShipAniName(ShipAniState state) {
@@ -49,7 +55,7 @@ void GOShip::OnInit() {
   ListenWhileAlive(PlanetEvents::Notify_PlanetAniEnterStart, [this] { PlayAtPlanet(ShipAniState::EnterPlanet); });
   ListenWhileAlive(PlanetEvents::Notify_PlanetAniLeaveStart, [this] { PlayAtPlanet(ShipAniState::LeavePlanet); });
   for (const char* gone : {PlanetEvents::Notify_PlanetAniLeaveFinish, PlanetEvents::Notify_PlanetAniAutoPassFinish}) {
-    ListenWhileAlive(gone, [] { Game::ship->AheadToNextTarget(); });
+    ListenWhileAlive(gone, [] { FlyOn(); });
   }
 }
 
