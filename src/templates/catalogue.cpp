@@ -11,6 +11,8 @@ void Install() {
   ListPlayScene();
   ListTutorial();
   ListNameDialogs();
+  ListPlanets();
+  ListFlightTestScenes();
   ListDemoScene();
   ListCurrencyDialogs();
 }

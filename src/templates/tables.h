@@ -9,6 +9,8 @@ void ListStoryScene();
 void ListPlayScene();
 void ListTutorial();
 void ListNameDialogs();
+void ListPlanets();
+void ListFlightTestScenes();
 void ListDemoScene();
 void ListCurrencyDialogs();
 

@@ -8,7 +8,7 @@
 #include "scene/planet_events.h"
 
 void GOMainCamera::OnInit() {
-  ListenWhileAlive(UIMenuBar::Notify_MenuBarStateChanged,
+  ListenWhileAlive(UIMenuBar::Notify_MenuListStateChanged,
                    [this](UIMenuBar::State state) { OnMenuBarStateChanged(state); });
   ListenWhileAlive(PlanetEvents::Notify_PlanetAniEnterStart, [this] {
     if (_oldState == CameraAniState::StaticTop) ChanAniState(CameraAniState::MoveMiddle);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "clan/canvas/clan_controller.h"
 #include "engine/animator.h"
 #include "engine/drawing/text.h"
 #include "engine/tween.h"
@@ -97,6 +98,7 @@ void GOShip::CompleteLaunch() { animator()->speed = 1; }
 void GOShip::ShowShip(bool show) { shipPart->SetActive(show); }
 
 void GOShip::AniTap(const std::string& speed) {
+  if (const auto* clan = ClanController::instance(); clan && clan->ClanShowing()) return;
   AniJump();
   AniSpeedLabel(speed);
 }

@@ -1,4 +1,5 @@
 #include "engine/world.h"
+#include "templates/flight/flight.h"
 #include "templates/kit/kit.h"
 #include "templates/tables.h"
 
@@ -9,7 +10,7 @@ using namespace kit;
 
 /// From back to front: what flies, the main screen, and then the dialogs, which go onto the same canvas.
 void BuildPlayScene(Node& scene) {
-  AddCamera(scene);
+  AddFlight(scene);
 
   const Box canvas = Canvas(scene);
   canvas.Group("Main").Stretch();
