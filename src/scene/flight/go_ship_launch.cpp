@@ -6,6 +6,7 @@
 #include "engine/drawing/particle_system.h"
 #include "game/game.h"
 #include "game/ship/ship.h"
+#include "scene/tutorial/tutorial_creater.h"
 
 const char* StateName(AniShipLaunchState state) {
   static constexpr std::array kNames{"BeforeLaunch", "Launching0", "Launching1",
@@ -23,4 +24,7 @@ void GOShipLaunch::AniLaunch(AniShipLaunchState state) {
 
 void GOShipLaunch::OnEventAniBGStartOut() { NotificationCenter::PostEvent(Notify_ShipLaunchBGStartOut, this); }
 
-void GOShipLaunch::OnAniAfterLaunchComplete() { Game::ship->LaunchComplete(); }
+void GOShipLaunch::OnAniAfterLaunchComplete() {
+  Game::ship->LaunchComplete();
+  Game::tutCreater->CompleteTutStep(TutStep::TUT_LAUNCH);
+}

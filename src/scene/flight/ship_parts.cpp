@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
+#include "data/config.h"
 #include "data/global.h"
 #include "engine/animator.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/particle_system.h"
 #include "engine/time.h"
 #include "game/game.h"
-#include "game/player.h"
 #include "game/ship/ship.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "scene/flight/go_ship.h"
 #include "ui/common/sprite_helper.h"
 
@@ -84,5 +85,5 @@ void EngineSpriteRenderer::Update() {
 
 void FlagSpriteRenderer::OnCreate() {
   sprRenderer = node().Get<engine::SpriteRenderer>();
-  ListenWhileShown(Player::Notify_PlayerNationalFlagChanged, [this] { UpdateFlagSprite(); });
+  ListenWhileShown(Config::Notify_PlayerNationalFlagChanged, [this] { UpdateFlagSprite(); });
 }

@@ -64,7 +64,8 @@ Animator& AddStars(Node& space, std::string_view picture, float pixelsPerSecond)
   return AddDrift(stars.node(), Clip(seconds).Value({{0, 0}, {seconds, tile}}, Scroller(stars)), std::move(launch));
 }
 
-/// Something far away that sinks through the screen again and again, each time as another picture and on the other side.
+/// Something far away that sinks through the screen again and again, each time as another picture and on the other
+/// side.
 struct Passer {
   std::vector<const char*> pictures;
   /// Where it is when the scene starts.
@@ -105,15 +106,14 @@ void AddScenery(Node& scenery, GOBackground& background) {
                         .reach = 12,
                         .scale = 0.85f,
                         .haze = color::kWhite.WithAlpha(0.8f)};
-  const Passer worlds{
-      .pictures = {"planets/planet_06_small", "planets/planet_03_small", "planets/planet_11_small",
-                   "planets/planet_20_small", "planets/planet_26_small", "planets/planet_32_small",
-                   "planets/planet_38_small", "planets/planet_47_small", "planets/planet_58_small"},
-      .start = {1.9f, 3.1f},
-      .speed = 0.5f,
-      .reach = 12,
-      .scale = 1.3f,
-      .haze = Color::Hex(0xd4d0ee)};
+  const Passer worlds{.pictures = {"planets/planet_06_small", "planets/planet_03_small", "planets/planet_11_small",
+                                   "planets/planet_20_small", "planets/planet_26_small", "planets/planet_32_small",
+                                   "planets/planet_38_small", "planets/planet_47_small", "planets/planet_58_small"},
+                      .start = {1.9f, 3.1f},
+                      .speed = 0.5f,
+                      .reach = 12,
+                      .scale = 1.3f,
+                      .haze = Color::Hex(0xd4d0ee)};
   const Passer moons{.pictures = {"planets/planet_01_small", "planets/planet_02_small", "planets/planet_05_small",
                                   "planets/planet_16_small", "planets/planet_35_small"},
                      .start = {-1.9f, 8},

@@ -63,7 +63,8 @@ ParticleSettings Vapour() {
 
 void AddClouds(Node& layer, std::initializer_list<glm::vec3> placesAndScales) {
   for (const glm::vec3& cloud : placesAndScales) {
-    Node& node = AddSprite(layer, "launch/cloud", {cloud.x, cloud.y}).SetScale({cloud.x < 0 ? cloud.z : -cloud.z, cloud.z});
+    Node& node =
+        AddSprite(layer, "launch/cloud", {cloud.x, cloud.y}).SetScale({cloud.x < 0 ? cloud.z : -cloud.z, cloud.z});
     kit::Bob(node, {0.25f, 0}, 7 + cloud.y / 2);
   }
 }
@@ -71,8 +72,10 @@ void AddClouds(Node& layer, std::initializer_list<glm::vec3> placesAndScales) {
 void AddGround(Site& site, GOShipLaunch& rig) {
   Node& ground = site.ground.SetPosition(kPadPlace);
   // On a tall screen the land goes on below its picture.
-  ground.AddChild("Foreground").SetPosition({0, kGroundBottom - 1.4f}).SetSize({8, 3}).Add<engine::Gradient>(
-      Color::Hex(0x101838), color::kSky);
+  ground.AddChild("Foreground")
+      .SetPosition({0, kGroundBottom - 1.4f})
+      .SetSize({8, 3})
+      .Add<engine::Gradient>(Color::Hex(0x101838), color::kSky);
   AddSprite(ground, "launch/ground", {0, -1.71f}).SetScale({1.04f, 1});
   site.arm = &AddSprite(ground, "launch/arm", {-1.69f, 0.83f}).SetPivot({9.f / 130, 0.5f});
   AddSprite(ground, "launch/tower", {-2.05f, 0.43f});
@@ -155,8 +158,12 @@ GOShipLaunch& AddLaunchSite(Node& scene) {
             .ground = shaken.AddChild("Ground"),
             .nearClouds = AddLayer(shaken, "NearClouds", kEffects).SetOpacity(0.92f)};
   site.sky.SetPivot(engine::anchor::kBottom).SetScale({1.04f, 1.15f});
-  AddClouds(site.farClouds, {{2.3f, 0.9f, 0.75f}, {-2.2f, 2.6f, 0.95f}, {1.7f, 4.5f, 0.55f}, {-1.2f, 7.4f, 0.8f},
-                             {2.2f, 9.5f, 1.1f}, {-2.4f, 11.5f, 1.2f}});
+  AddClouds(site.farClouds, {{2.3f, 0.9f, 0.75f},
+                             {-2.2f, 2.6f, 0.95f},
+                             {1.7f, 4.5f, 0.55f},
+                             {-1.2f, 7.4f, 0.8f},
+                             {2.2f, 9.5f, 1.1f},
+                             {-2.4f, 11.5f, 1.2f}});
   AddGround(site, rig);
   AddClouds(site.nearClouds, {{-2.6f, 11, 1.8f}, {2.5f, 14.5f, 2.1f}, {-1.4f, 18.5f, 2.4f}, {2.9f, 22, 1.7f}});
 

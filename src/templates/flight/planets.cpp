@@ -51,7 +51,8 @@ Clip PassBy(GOPlanet& planet, Node& globe, float side) {
   constexpr float kSeconds = 3.2f;
   const Vec2 lane{side * 2.1f, 0};
   Clip clip(kSeconds);
-  clip.Position(globe, {{0, kAhead + lane * 0.5f}, {kSeconds * 0.45f, lane + Vec2(0, 2.2f), Ease::OutSine},
+  clip.Position(globe, {{0, kAhead + lane * 0.5f},
+                        {kSeconds * 0.45f, lane + Vec2(0, 2.2f), Ease::OutSine},
                         {kSeconds, kBehind + lane * 1.4f, Ease::InSine}});
   clip.Offset(globe, {{0, {0, 1}}, {kSeconds, {0, -2}}});
   clip.Scale(globe, {{0, 0.5f}, {kSeconds, 1, Ease::OutSine}});

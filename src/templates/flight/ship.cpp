@@ -155,7 +155,8 @@ GOShip& AddShip(Node& parent) {
   auto& animator = root.Add<Animator>();
   AddJourneyClips(ship, exhaust);
   AddCruiseClips(ship, animator, sway, bowWave);
-  animator.AddState(GOShip::ShipAniName(ShipAniState::EngineInstallComplete), Nudge(recoil, -0.14f, 0.35f), kRecoilLayer);
+  animator.AddState(GOShip::ShipAniName(ShipAniState::EngineInstallComplete), Nudge(recoil, -0.14f, 0.35f),
+                    kRecoilLayer);
   animator.AddState(GOShip::ShipAniName(ShipAniState::EngineStart), Nudge(recoil, 0.35f, 0.9f), kRecoilLayer);
   animator.AddState(GOShip::ShipAniName(ShipAniState::Jump), Nudge(hull, 0.26f, 0.6f), GOShip::kJumpLayer);
   return ship;

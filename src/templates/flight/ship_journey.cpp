@@ -56,9 +56,12 @@ Clip EnterOrbit(Node& ship) {
 
 Clip Orbit(Node& ship) {
   // It lingers where it is seen, and hurries round the back.
-  const engine::Keys<float> angle{{0, kOrbitEntry},           {kOrbitSeconds * 0.66f, 385},
-                                  {kOrbitSeconds * 0.7f, 405}, {kOrbitSeconds * 0.8f, 495},
-                                  {kOrbitSeconds * 0.84f, 520}, {kOrbitSeconds, kOrbitEntry + 360}};
+  const engine::Keys<float> angle{{0, kOrbitEntry},
+                                  {kOrbitSeconds * 0.66f, 385},
+                                  {kOrbitSeconds * 0.7f, 405},
+                                  {kOrbitSeconds * 0.8f, 495},
+                                  {kOrbitSeconds * 0.84f, 520},
+                                  {kOrbitSeconds, kOrbitEntry + 360}};
   Clip clip(kOrbitSeconds);
   clip.Value(angle, [&ship, &depth = *ship.Get<engine::SortingGroup>()](float degrees) {
     OrbitPose(degrees).ApplyTo(ship);
@@ -82,9 +85,8 @@ Clip LeaveOrbit(Node& ship) {
 
 /// Upright, at full size and in front of any planet.
 Clip Upright(Node& ship, Clip clip = Clip()) {
-  return clip.Value({{0, 0}}, [&ship](float) {
-    ship.SetRotation(0).SetScale(1).Get<engine::SortingGroup>()->sortingOrder = kShip;
-  });
+  return clip.Value(
+      {{0, 0}}, [&ship](float) { ship.SetRotation(0).SetScale(1).Get<engine::SortingGroup>()->sortingOrder = kShip; });
 }
 
 ParticleSettings Contrail() {

@@ -103,7 +103,8 @@ void BuildTimeShift(Node& root) {
 
   // It is removed at a stroke, so by then it has faded behind a second flash.
   Clip loop(kSeconds);
-  loop.Opacity(AddWash(root, color::kIce, Blend::Additive), {{0, 0.7f}, {0.35f, 0}, {1.9f, 0}, {2.05f, 0.45f}, {kSeconds, 0}});
+  loop.Opacity(AddWash(root, color::kIce, Blend::Additive),
+               {{0, 0.7f}, {0.35f, 0}, {1.9f, 0}, {2.05f, 0.45f}, {kSeconds, 0}});
   loop.Opacity(tunnel, {{0, 0}, {0.15f, 1}, {2, 1}, {kSeconds, 0}});
   root.Add<Animator>().AddState("Loop", std::move(loop));
 }
@@ -135,8 +136,9 @@ void BuildStormCoin(Node& root) {
   Clip clip(kSeconds);
   clip.Position(flier, {{0, {0, 0}}, {0.5f, {0, 0.9f}, Ease::OutQuad}, {kSeconds, {0, -3}, Ease::InQuad}});
   clip.Scale(flier, {{0, 0}, {0.25f, 1.35f, Ease::OutBack}}).Opacity(flier, {{1.1f, 1}, {kSeconds, 0}});
-  clip.Value({{0, 0}, {kSeconds, 4 * std::numbers::pi_v<float>}},
-             [&face](float turn) { face.SetScale({std::max(std::abs(std::cos(turn)), 0.12f), 1}); });
+  clip.Value({{0, 0}, {kSeconds, 4 * std::numbers::pi_v<float>}}, [&face](float turn) {
+    face.SetScale({std::max(std::abs(std::cos(turn)), 0.12f), 1});
+  });
   PlayAndVanish(root, std::move(clip));
 }
 
@@ -151,7 +153,8 @@ void BuildExchange(Node& root) {
     Node& holder = wheel.AddChild("Gem");
     AddLight(holder, "effects/glow", color::kGems, 0.7f);
     AddSprite(holder, "icons/gem");
-    clip.Position(holder, {{0, place}, {kBurst, {0, 0}, Ease::InBack}}).Rotation(holder, {{0, 0}, {kBurst, -300, Ease::InQuad}});
+    clip.Position(holder, {{0, place}, {kBurst, {0, 0}, Ease::InBack}})
+        .Rotation(holder, {{0, 0}, {kBurst, -300, Ease::InQuad}});
   }
   clip.Rotation(wheel, {{0, 0}, {kBurst, 300, Ease::InQuad}});
   clip.Opacity(wheel, {{0, 0}, {0.2f, 1}, {kBurst, 0, Ease::Step}});
