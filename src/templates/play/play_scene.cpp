@@ -1,6 +1,7 @@
 #include "engine/world.h"
 #include "templates/flight/flight.h"
 #include "templates/kit/kit.h"
+#include "templates/play/main_screen.h"
 #include "templates/tables.h"
 
 namespace templates {
@@ -13,7 +14,7 @@ void BuildPlayScene(Node& scene) {
   AddFlight(scene);
 
   const Box canvas = Canvas(scene);
-  canvas.Group("Main").Stretch();
+  AddMainScreen(canvas);
 }
 
 }  // namespace

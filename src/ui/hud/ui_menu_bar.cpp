@@ -15,6 +15,8 @@
 #include "game/ship/ship.h"
 #include "game/statistic.h"
 #include "scene/skills/go_skill_runner.h"
+#include "scene/tutorial/dlg_tutorial.h"
+#include "scene/tutorial/tutorial_creater.h"
 #include "ui/prompts/ui_prompt_manager.h"
 
 namespace {
@@ -25,19 +27,19 @@ constexpr engine::Color kFlashStart = engine::Color::Hex(0x505050);
 constexpr double kFlashSeconds = 0.2;
 constexpr int kFlashLoops = 6;
 
-/// Whether the tip of that lesson has been shown.
-bool WasTaught(int step) { return Game::player->tutTipsStep > step; }
+/// Whether the tip of that lesson has been shown and closed.
+bool WasTaught(TutStep step) { return Game::player->tutTipsStep > static_cast<int>(step) && DlgTutorial::Step != step; }
 
 bool IsEarned(State tab) {
   switch (tab) {
     case State::Skill:
-      return WasTaught(3);
+      return WasTaught(TutStep::TUT_FIRST_UPGRADE);
     case State::Engine:
-      return WasTaught(4);
+      return WasTaught(TutStep::TUT_FIRST_ENGINE);
     case State::Building:
-      return WasTaught(7);
+      return WasTaught(TutStep::TUT_FIRST_BUILDING);
     case State::Research:
-      return WasTaught(8);
+      return WasTaught(TutStep::TUT_FIRST_RESEARCH);
     case State::Alien:
       return Game::alienSys->AlienCount() > 0;
     case State::Shop:
@@ -91,6 +93,7 @@ void UIMenuBar::OnStart() {
 
 void UIMenuBar::Update() {
   UpdatePrompt();
+  UpdateTutorial();
   UpdateButtonActive();
 }
 
@@ -101,6 +104,18 @@ void UIMenuBar::UpdatePrompt() {
   prompts.SetNewOnTabBar(menuTglBuilding->node(), Game::buildingSys->HaveCanUnlockBuilding());
   prompts.SetNewOnTabBar(menuTglResearch->node(), Game::researchSys->HaveCanUnlockResearch());
   prompts.SetNewOnTabBar(menuTglAlien->node(), AlienHaveNew());
+}
+
+void UIMenuBar::UpdateTutorial() {
+  TutorialCreater& tutorial = *Game::tutCreater;
+  const auto pointAt = [&](const UIMenuToggle& toggle, State tab, auto... lessons) {
+    const bool wanted = curState != tab && (tutorial.ShouldPointAt(lessons) || ...);
+    tutorial.SetArrow(toggle.node(), TutArrowDirection::Down, wanted);
+  };
+  pointAt(*menuTglSkill, State::Skill, TutStep::TUT_FIRST_UPGRADE, TutStep::TUT_FIRST_PRESTIGE);
+  pointAt(*menuTglEngine, State::Engine, TutStep::TUT_FIRST_ENGINE);
+  pointAt(*menuTglBuilding, State::Building, TutStep::TUT_FIRST_BUILDING);
+  pointAt(*menuTglResearch, State::Research, TutStep::TUT_FIRST_RESEARCH);
 }
 
 void UIMenuBar::UpdateButtonActive() {

@@ -50,6 +50,7 @@ class UIMenuBar final : public engine::Component {
 
   std::array<Tab, 6> Tabs() const;
   void UpdatePrompt();
+  void UpdateTutorial();
   void UpdateButtonActive();
 };
 
