@@ -7,6 +7,7 @@
 #include "framework/ui.h"
 #include "framework/usage.h"
 #include "platform/json.h"
+#include "services/ads/ad_manager.h"
 
 namespace Tarnwell {
 namespace {
@@ -26,6 +27,7 @@ void Game::OnInit() {
   UI = node().Get<Tarnwell::UI>();
   gcManager = node().Get<GCManager>();
   audioManager = node().Get<AudioManager>();
+  adManager = node().Get<ADManager>();
   usage = node().Get<Usage>();
   engine::World::KeepAcrossScenes(node());
 }

@@ -38,6 +38,9 @@
 #include "tools/debug_system.h"
 #include "ui/prompts/ui_notification_center.h"
 #include "ui/prompts/ui_prompt_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/analytics/vx_analytics.h"
+#include "services/shop/shop_system.h"
 
 namespace preferences = platform::preferences;
 
@@ -91,6 +94,7 @@ Game& Game::Root() { return static_cast<Game&>(*instance); }
 
 void Game::OnInit() {
   Tarnwell::Game::OnInit();
+  shopSys = node().Get<ShopSystem>();
   promptManager = node().Get<UIPromptManager>();
   uiNotificationCenter = node().Get<UINotificationCenter>();
   tutCreater = node().Get<TutorialCreater>();
@@ -100,6 +104,8 @@ void Game::OnInit() {
   Tarnwell::L10N::Instance().ActionOnLanguageChanged.Subscribe(this, [this] { OnLanguageChanged(); });
   LoadPlayerSettings();
   ApplyDisplaySettings();
+  adManager->actionVideoRequestState = [](Tarnwell::VideoStatus) {};
+  adManager->actionVideoClicked = VXAnalytics::EventWatchADClicked;
 }
 
 void Game::OnBegin() {

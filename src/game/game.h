@@ -57,6 +57,7 @@ class SDTasksDataManager;
 class SDTipsDataManager;
 class SDUnitDataManager;
 class Ship;
+class ShopSystem;
 class SkillSystem;
 class SocialSystem;
 class Statistic;
@@ -180,6 +181,7 @@ class Game final : public Tarnwell::Game, public IJsonPersistable {
 
   // Components of the root object.
   static engine::Ref<GOSkillRunner> goSkillRunner;
+  static inline engine::Ref<ShopSystem> shopSys;
   static inline engine::Ref<UIPromptManager> promptManager;
   static inline engine::Ref<UINotificationCenter> uiNotificationCenter;
   static inline engine::Ref<TutorialCreater> tutCreater;

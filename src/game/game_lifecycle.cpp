@@ -38,6 +38,8 @@
 #include "scene/play/play_scene.h"
 #include "scene/skills/go_skill_runner.h"
 #include "services/operate_log/operate_log_manager.h"
+#include "services/ads/ad_manager.h"
+#include "services/shop/shop_system.h"
 
 namespace preferences = platform::preferences;
 
@@ -118,6 +120,7 @@ void Game::LoadStaticData() {
   buildingSys->OnStaticDataLoaded();
   researchSys->OnStaticDataLoaded();
   taskSys->OnStaticDataLoaded();
+  shopSys->OnStaticDataLoaded();
 }
 
 void Game::LoadSavedGame() {
@@ -157,6 +160,7 @@ void Game::SetupRelationship() {
   AccountSystem::TryUploadDataFirstTime();
   _ready = true;
   for (Email& email : std::exchange(offlineEmails, {})) emailSys->AddEmail(std::move(email));
+  adManager->CanLoadVideo = true;
 }
 
 void Game::SaveData() {

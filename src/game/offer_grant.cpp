@@ -7,8 +7,13 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "scene/skills/go_skill_runner.h"
+#include "data/config.h"
+#include "platform/preferences.h"
+#include "services/offers/pack_controllers.h"
 
 void GrantOffer(const SDShopItem& item) {
+  // The bought flag and the saved game that holds the goods are stored together.
+  const platform::preferences::Transaction together;
   Player& player = *Game::player;
   switch (item.type) {
     case SDShopItem::ItemType::HC:
@@ -18,6 +23,7 @@ void GrantOffer(const SDShopItem& item) {
       player.AddCurrency(Currency::HC, Global::BEGINNER_PACK_HC, LogSource::IAP, item.id);
       Game::alienSys->FindNewAlien(Global::BEGINNER_PACK_ALIEN, LogSource::IAP);
       player.haveBoughtBeginnerPack = true;
+      if (auto* offer = BeginnerPackController::instance()) offer->SetHaveBoughtPack(true);
       break;
     case SDShopItem::ItemType::PowerupPack:
       player.AddCurrency(Currency::HC, item.count, LogSource::IAP, item.id);
@@ -30,4 +36,7 @@ void GrantOffer(const SDShopItem& item) {
   }
   // A purchase must not wait for the next autosave.
   Game::SaveData();
+  if (item.type != SDShopItem::ItemType::HC) NotificationCenter::PostEvent(Config::Notify_ShopBuyItemSuccess, &item);
 }
+
+bool OwnsPowerupPack() { return Game::goSkillRunner->SkillGoldFinger()->CanUsed(); }

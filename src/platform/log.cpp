@@ -32,10 +32,11 @@ std::string_view Name(Type type) {
 
 void Write(Type type, std::string_view text) {
   Log& log = TheLog();
-  if (type == Type::Log && !log.plainLinesEnabled) return;
+  const bool dropped = type == Type::Log && !log.plainLinesEnabled;
+  if (dropped && !log.verbose) return;
   const std::lock_guard lock(log.mutex);
   if (type != Type::Log || log.verbose) std::fputs(fmt::format("[{}] {}\n", Name(type), text).c_str(), stderr);
-  if (log.delivering) return;
+  if (dropped || log.delivering) return;
 
   struct Delivery {
     bool& flag;

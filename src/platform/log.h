@@ -18,7 +18,7 @@ std::string_view Name(Type type);
 /// environment has ORVALIS_VERBOSE.
 void Write(Type type, std::string_view text);
 
-/// Drops or lets through plain lines. Warnings, errors and exceptions always pass.
+/// Keeps plain lines from the receivers, or lets them through. Warnings, errors and exceptions always pass.
 void SetPlainLinesEnabled(bool enabled);
 
 template <class... Args>

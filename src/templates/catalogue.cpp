@@ -15,6 +15,7 @@ void Install() {
   ListFlightTestScenes();
   ListDemoScene();
   ListCurrencyDialogs();
+  ListShopDialogs();
 }
 
 std::string_view FirstScene() { return "LoadingScene"; }

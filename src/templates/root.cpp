@@ -12,6 +12,7 @@
 #include "templates/dialogs/stock_dialogs.h"
 #include "templates/hud/hud_parts.h"
 #include "templates/tutorial/tutorial.h"
+#include "templates/shop/shop.h"
 
 namespace templates {
 namespace {
@@ -33,6 +34,7 @@ void BuildRoot(engine::Node& root) {
   root.Add<Tarnwell::GCManager>();
   root.Add<XAnalySDKManage>();
   root.Add<AdBoostController>();
+  shop::AddServices(root);
   hud::AddPromptServices(root);
   AddTutorial(root);
   AddDialogService(root);

@@ -13,5 +13,6 @@ void ListPlanets();
 void ListFlightTestScenes();
 void ListDemoScene();
 void ListCurrencyDialogs();
+void ListShopDialogs();
 
 }  // namespace templates

@@ -26,8 +26,8 @@ enum class VideoStatus {
 /// object. Screens go through `WatchVideoForReward`. The game shows no banners and no interstitials.
 class ADManager final : public SceneBehaviour {
  public:
-  /// `done` gets true when the video was watched to the end. With no video ready it gets false after a second, and an
-  /// earlier request that still waits gets false at once.
+  /// `done` gets true when the video was watched to the end, and false when it is skipped or none is ready within a
+  /// second. An earlier request that still waits gets false at once.
   void ShowVideo(std::function<void(bool)> done);
   bool CanShowVideo() const;
   std::string VideoMediationAdatperName() const { return "null"; }
@@ -56,6 +56,7 @@ class ADManager final : public SceneBehaviour {
   void OnBegin() override;
 
  private:
+  void Play();
   void Answer(bool watched);
   void AnswerInterstitial(bool loaded);
 

@@ -9,3 +9,7 @@ constexpr std::string_view ToString(GAProgressionStatus status) {
   constexpr std::string_view kNames[] = {"Undefined", "Start", "Complete", "Fail"};
   return kNames[static_cast<int>(status)];
 }
+
+constexpr GAProgressionStatus CompleteOrFail(bool success) {
+  return success ? GAProgressionStatus::Complete : GAProgressionStatus::Fail;
+}

@@ -29,6 +29,7 @@ Box AddReadout(const Box& top) {
   vip.Justify(Align::Center).AlignSelf(Align::Center)->graphic()->raycastTarget = false;
   vip.Glyph("crown", 24, color::kOnGold);
   vip.Caption("TEXT_VIP_MARK", {22, true, color::kOnGold});
+  vip.BareButton("btnVIPInfo", {140, kFingerSize}).Pin(anchor::kCenter).Opens("Dialogs/DlgVIPInfo");
   readout.goVIP = vip;
   return lines;
 }

@@ -1,4 +1,5 @@
 #include "templates/play/main_screen.h"
+#include "templates/shop/shop.h"
 
 namespace templates {
 
@@ -8,6 +9,7 @@ void FillPlaces([[maybe_unused]] const MainScreenPlaces& places) {
   // The alien list.
 
   // The shop.
+  shop::AddTab(places.shop.list, places.shop.header);
 
   // Left: settings, then the daily reward, task, mail and clock notice. Right: achievements.
 
@@ -16,6 +18,7 @@ void FillPlaces([[maybe_unused]] const MainScreenPlaces& places) {
   // Right: clan.
 
   // Left: the offers.
+  shop::AddOffers(places.leftButtons);
 
   // Left: the promoted app.
 }

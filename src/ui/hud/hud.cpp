@@ -8,6 +8,8 @@
 #include "game/player.h"
 #include "game/ship/ship.h"
 #include "ui/prompts/ui_prompt_manager.h"
+#include "ui/shop/shop_video_cells.h"
+#include "data/config.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ constexpr double kVIPCheckSeconds = 5;
 }  // namespace
 
 void HUD::OnCreate() {
-  ListenWhileShown("Notify_ShopBuyItemSuccess", [this](const std::any& obj) { OnNotifyShopBuyItemSuccess(obj); });
+  ListenWhileShown(Config::Notify_ShopBuyItemSuccess, [this](const std::any& obj) { OnNotifyShopBuyItemSuccess(obj); });
 }
 
 void HUD::OnStart() {
@@ -35,7 +37,7 @@ void HUD::Update() {
 
 void HUD::RefreshVIPStatus() { goVIP->SetActive(Game::player->IsVIP()); }
 
-void HUD::RefreshVIPBadge() { Game::promptManager->SetPrompt(*goVIP, Game::player->IsVIP()); }
+void HUD::RefreshVIPBadge() { Game::promptManager->SetPrompt(*goVIP, Game::player->IsVIP() && !UIShopVideoCell::IsCDing()); }
 
 void HUD::OnNotifyShopBuyItemSuccess(const std::any& obj) {
   const auto* item = std::any_cast<const SDShopItem*>(&obj);
