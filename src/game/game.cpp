@@ -35,12 +35,12 @@
 #include "platform/text.h"
 #include "scene/skills/go_skill_runner.h"
 #include "scene/tutorial/tutorial_creater.h"
-#include "tools/debug_system.h"
-#include "ui/prompts/ui_notification_center.h"
-#include "ui/prompts/ui_prompt_manager.h"
 #include "services/ads/ad_manager.h"
 #include "services/analytics/vx_analytics.h"
 #include "services/shop/shop_system.h"
+#include "tools/debug_system.h"
+#include "ui/prompts/ui_notification_center.h"
+#include "ui/prompts/ui_prompt_manager.h"
 
 namespace preferences = platform::preferences;
 

@@ -37,8 +37,8 @@
 #include "platform/preferences.h"
 #include "scene/play/play_scene.h"
 #include "scene/skills/go_skill_runner.h"
-#include "services/operate_log/operate_log_manager.h"
 #include "services/ads/ad_manager.h"
+#include "services/operate_log/operate_log_manager.h"
 #include "services/shop/shop_system.h"
 
 namespace preferences = platform::preferences;

@@ -1,14 +1,14 @@
 #include "game/offer_grant.h"
 
+#include "data/config.h"
 #include "data/global.h"
 #include "data/shop_table.h"
 #include "framework/notification_center.h"
 #include "game/aliens/alien_system.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "scene/skills/go_skill_runner.h"
-#include "data/config.h"
 #include "platform/preferences.h"
+#include "scene/skills/go_skill_runner.h"
 #include "services/offers/pack_controllers.h"
 
 void GrantOffer(const SDShopItem& item) {

@@ -29,8 +29,8 @@ class AdNetwork final : public Service {
   void OnInit(const Keys& keys);
   /// Reports CanPlay or UnCanPlay.
   void LoadAd();
-  /// Reports AdShow, then OnAdPlayComplete unless the video is skipped, then CloseAd; or OnPlayFail alone. While a video
-  /// runs it does nothing.
+  /// Reports AdShow, then OnAdPlayComplete unless the video is skipped, then CloseAd; or OnPlayFail alone. While a
+  /// video runs it does nothing.
   void PlayAd();
 
   void Poll() override;

@@ -11,8 +11,8 @@
 #include "services/operate_log/log_message_receiver.h"
 #include "templates/dialogs/stock_dialogs.h"
 #include "templates/hud/hud_parts.h"
-#include "templates/tutorial/tutorial.h"
 #include "templates/shop/shop.h"
+#include "templates/tutorial/tutorial.h"
 
 namespace templates {
 namespace {

@@ -12,7 +12,6 @@
 #include "platform/preferences.h"
 #include "scene/planet_events.h"
 
-
 namespace preferences = platform::preferences;
 
 namespace {

@@ -73,7 +73,8 @@ void BuildSkillCell(Node& root) {
   cell.textDesc = desc;
   cell.prefabDlgNotEnoughDM = engine::PrefabAt("Dialogs/DlgNotEnoughDM");
 
-  const auto button = row.Button("btnBuy", look::kPrimary).Width(kButtonWidth).OnClick(cell, &UIShopSkillCell::OnBtnBuy);
+  const auto button =
+      row.Button("btnBuy", look::kPrimary).Width(kButtonWidth).OnClick(cell, &UIShopSkillCell::OnBtnBuy);
   const auto cost = button.Amount("textCost", "icons/gem", type::kButton);
   cell.btnBuy = button;
   cell.textCost = cost;
@@ -133,7 +134,8 @@ void AddTab(const Box& list, const Box& header) {
   cells.Include("FreeGems", BuildFreeGemsCell);
   shop.transContent = cells.Content();
 
-  const auto store = header.Button("btnStore", look::kPrimary).Size(300, 68).Pin(anchor::kRight).Opens("Dialogs/DlgShop");
+  const auto store =
+      header.Button("btnStore", look::kPrimary).Size(300, 68).Pin(anchor::kRight).Opens("Dialogs/DlgShop");
   store.Picture("Icon", "icons/gem", 38);
   store.Caption("TEXT_SHOP_STORE", type::kName);
 }

@@ -51,7 +51,8 @@ engine::Prefab OfflineReward(bool withScience) {
 
     const Box amounts = body.Column("Amounts", kSmallGap);
     dialog.textSC = amounts.StatRow("textSC", "icons/coin", "TEXT_OFFLINE_DOUBLED_SC");
-    if (withScience) dialog.textScience = amounts.StatRow("textScience", "icons/science", "TEXT_OFFLINE_DOUBLED_SCIENCE");
+    if (withScience)
+      dialog.textScience = amounts.StatRow("textScience", "icons/science", "TEXT_OFFLINE_DOUBLED_SCIENCE");
     body.PrimaryButton("OnBtnCollect", "TEXT_COLLECT").OnClick(dialog, &DlgOfflineADReward::OnBtnCollect);
   };
 }
@@ -117,7 +118,11 @@ void BuildAdOverlay(Node& root) {
   overlay.touchOutsideClose = false;
   Starfield(screen);
   AddAdvert(screen);
-  screen.Label("Brand", type::kHeadline).Literal("ORVALIS").Ink(color::kReward).Size(500, 80).Pin(anchor::kCenter, {0, -520});
+  screen.Label("Brand", type::kHeadline)
+      .Literal("ORVALIS")
+      .Ink(color::kReward)
+      .Size(500, 80)
+      .Pin(anchor::kCenter, {0, -520});
   screen.Caption("AD_REWARD_HINT").DockBottom(40, 40, 30);
 
   const Box timer = screen.Group("Timer").Size(88, 88).Pin(anchor::kTopLeft, {24, -24});

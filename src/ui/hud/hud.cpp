@@ -1,5 +1,6 @@
 #include "ui/hud/hud.h"
 
+#include "data/config.h"
 #include "data/shop_table.h"
 #include "engine/drawing/text.h"
 #include "engine/time.h"
@@ -9,7 +10,6 @@
 #include "game/ship/ship.h"
 #include "ui/prompts/ui_prompt_manager.h"
 #include "ui/shop/shop_video_cells.h"
-#include "data/config.h"
 
 namespace {
 
@@ -37,7 +37,9 @@ void HUD::Update() {
 
 void HUD::RefreshVIPStatus() { goVIP->SetActive(Game::player->IsVIP()); }
 
-void HUD::RefreshVIPBadge() { Game::promptManager->SetPrompt(*goVIP, Game::player->IsVIP() && !UIShopVideoCell::IsCDing()); }
+void HUD::RefreshVIPBadge() {
+  Game::promptManager->SetPrompt(*goVIP, Game::player->IsVIP() && !UIShopVideoCell::IsCDing());
+}
 
 void HUD::OnNotifyShopBuyItemSuccess(const std::any& obj) {
   const auto* item = std::any_cast<const SDShopItem*>(&obj);

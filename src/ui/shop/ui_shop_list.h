@@ -57,7 +57,8 @@ class UIShopSkillCell final : public engine::Component {
   float timeSinceLastCalled = 0;
 };
 
-/// An item of the store in the shop tab. The power-up pack's cell leads to the pack's dialog, and goes once it is owned.
+/// An item of the store in the shop tab. The power-up pack's cell leads to the pack's dialog, and goes once it is
+/// owned.
 class UIShopItemCell final : public Tarnwell::SceneBehaviour {
  public:
   void BindData(const SDShopItem* item);

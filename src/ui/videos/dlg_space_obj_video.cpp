@@ -61,13 +61,14 @@ void DlgSpaceObjVideo::OnBtnWatch() {
                             .awardType = _logResourceType == ResourceType::SC ? "SC" : "HC",
                             .amount = platform::NumberText(_rewardAmount),
                             .amountOnFailure = "0"};
-  WatchVideoForReward(video, [currency = _currency, amount = _rewardAmount, alert = prefabAlertAddCurrency](bool earned) {
-    if (earned) {
-      AlertAddCurrency::SetParameter(currency, amount, LogSource::AD);
-      Tarnwell::UI::ShowDialog(alert);
-      Game::statistic->TapVideoShip();
-    }
-    VXAnalytics::ProgressionUFOWatch(CompleteOrFail(earned));
-  });
+  WatchVideoForReward(video,
+                      [currency = _currency, amount = _rewardAmount, alert = prefabAlertAddCurrency](bool earned) {
+                        if (earned) {
+                          AlertAddCurrency::SetParameter(currency, amount, LogSource::AD);
+                          Tarnwell::UI::ShowDialog(alert);
+                          Game::statistic->TapVideoShip();
+                        }
+                        VXAnalytics::ProgressionUFOWatch(CompleteOrFail(earned));
+                      });
   Close();
 }
