@@ -30,11 +30,12 @@ class NumberRolling : public SceneBehaviour {
  protected:
   void OnInit() override;
 
+  double _currentNumber = 0;
+  engine::Ref<engine::Text> _text;
+
  private:
   bool HasPassedTheEnd() const;
 
-  double _currentNumber = 0;
-  engine::Ref<engine::Text> _text;
   bool _running = false;
   double _lastTime = 0;
 };

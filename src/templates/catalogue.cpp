@@ -9,6 +9,8 @@ void Install() {
   ListBootScenes();
   ListStoryScene();
   ListPlayScene();
+  ListOfflineIncome();
+  ListAlienDialogs();
   ListTutorial();
   ListNameDialogs();
   ListPlanets();

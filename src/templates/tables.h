@@ -7,6 +7,8 @@ void ListStockDialogs();
 void ListBootScenes();
 void ListStoryScene();
 void ListPlayScene();
+void ListOfflineIncome();
+void ListAlienDialogs();
 void ListTutorial();
 void ListNameDialogs();
 void ListPlanets();

@@ -1,3 +1,4 @@
+#include "templates/aliens/alien_templates.h"
 #include "templates/play/main_screen.h"
 #include "templates/shop/shop.h"
 
@@ -6,7 +7,7 @@ namespace templates {
 void FillPlaces([[maybe_unused]] const MainScreenPlaces& places) {
   // The upgrade lists, with their bulk-buy choices in the header.
 
-  // The alien list.
+  AddAlienList(places.aliens);
 
   // The shop.
   shop::AddTab(places.shop.list, places.shop.header);

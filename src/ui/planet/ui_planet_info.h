@@ -51,4 +51,7 @@ class UIPlanetInfo final : public Tarnwell::SceneBehaviour {
   void OnNotifyExplorePlanetFinish();
   /// Offers the step that is next: exploring or leaving.
   void ShowProgress();
+
+  /// The ship counts as being at the planet until its departure has been played.
+  bool leaving_ = false;
 };
