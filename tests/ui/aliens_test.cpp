@@ -6,8 +6,8 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "scene/exploration/loot_manager.h"
-#include "ui/driven_test.h"
 #include "ui/aliens/alien_market.h"
+#include "ui/driven_test.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "game/ship/ship.h"
 #include "scene/exploration/go_planet_loot.h"
 #include "scene/flight/go_ship.h"
-#include "ui/driven_test.h"
 #include "tools/tester_switches.h"
+#include "ui/driven_test.h"
 
 namespace {
 

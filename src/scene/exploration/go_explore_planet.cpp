@@ -22,9 +22,16 @@ constexpr double kDeafSeconds = 0.6;
 }  // namespace
 
 const char* StateName(ExploreAniState state) {
-  constexpr std::array kNames = {"None",           "Begin",            "Exploring",             "Explored",
-                                 "ResultLiveable", "ResultUnliveable", "ResultLiveableShowing", "ResultUnliveableShowing",
-                                 "FinishLiveable", "FinishUnliveable"};
+  constexpr std::array kNames = {"None",
+                                 "Begin",
+                                 "Exploring",
+                                 "Explored",
+                                 "ResultLiveable",
+                                 "ResultUnliveable",
+                                 "ResultLiveableShowing",
+                                 "ResultUnliveableShowing",
+                                 "FinishLiveable",
+                                 "FinishUnliveable"};
   return kNames.at(static_cast<size_t>(state));
 }
 

@@ -51,16 +51,17 @@ void AddStarBurst(const Builder& parent, Color ink, int count, float reach) {
 }
 
 void AddTwinkles(const Builder& parent, Color ink, float radius) {
-  parent.Group("Twinkles")->Add<engine::ParticleSystem>(engine::ParticleSettings{
-      .sprite = engine::Sprite::Load("effects/star"),
-      .rate = radius / 25,
-      .radius = {radius / 2, radius},
-      .lifetime = {0.8f, 1.4f},
-      .speed = 14,
-      .size = {18, 40},
-      .colors = {ink, color::kWhite},
-      .sizeOverLife = {0, 1, 0},
-  });
+  parent.Group("Twinkles")
+      ->Add<engine::ParticleSystem>(engine::ParticleSettings{
+          .sprite = engine::Sprite::Load("effects/star"),
+          .rate = radius / 25,
+          .radius = {radius / 2, radius},
+          .lifetime = {0.8f, 1.4f},
+          .speed = 14,
+          .size = {18, 40},
+          .colors = {ink, color::kWhite},
+          .sizeOverLife = {0, 1, 0},
+      });
 }
 
 void SoundWhenShown(Node& node, const char* sound) {

@@ -67,9 +67,9 @@ GOLootInfo& AddCard(const Box& row) {
   const Box face = AddFace(card, info);
 
   auto& animator = slot.Add<engine::Animator>();
-  animator.AddState("ShowInfo", Turn(*card, back.node(), *face, 0.4f, 1.2f)
-                                    .Event(0, Sound("reveal"))
-                                    .AtEnd([&info] { info.OnAnimationEventShownInfoFinish(); }));
+  animator.AddState("ShowInfo", Turn(*card, back.node(), *face, 0.4f, 1.2f).Event(0, Sound("reveal")).AtEnd([&info] {
+    info.OnAnimationEventShownInfoFinish();
+  }));
   animator.AddState("Normal", Turn(*card, *face, back.node(), 0.25f, 1));
   return info;
 }
