@@ -4,12 +4,11 @@
 
 #include "engine/drawing/particle_system.h"
 #include "engine/input/hit_test.h"
-#include "framework/audio_manager.h"
-#include "framework/game.h"
 #include "scene/play/go_tap_effect.h"
 #include "scene/space_objects/go_space_object.h"
 #include "scene/space_objects/space_object_motion.h"
 #include "templates/kit/kit.h"
+#include "templates/kit/sound.h"
 
 namespace templates {
 namespace {
@@ -73,10 +72,6 @@ ParticleSystem& AddParticles(Node& parent, std::string name, ParticleSettings se
   return parent.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings));
 }
 
-std::function<void()> Sound(const char* name) {
-  return [name] { Tarnwell::Game::audioManager->PlayEfx(engine::AudioClip::Load(name)); };
-}
-
 /// What every space object has.
 struct ObjectParts {
   Animator& animator;
@@ -115,7 +110,7 @@ Node& AddRisingNumber(Node& root, std::string_view icon, Color ink) {
   const auto amount = Box(number).Amount("textAmount", icon, {44, true, ink}).Hug();
   amount->SetOutline(color::kSky, 3);
   Clip rise(1.3f);
-  rise.Offset(amount.node(), {{0, {0, 0}}, {1.3f, {0, 110}, Ease::OutCubic}})
+  rise.Offset(amount.node(), {{0, {0, 70}}, {1.3f, {0, 170}, Ease::OutCubic}})
       .Scale(amount.node(), {{0, 0.4f}, {0.25f, 1, Ease::OutBack}})
       .Opacity(amount.node(), {{0.9f, 1}, {1.3f, 0}});
   number.Add<Animator>().AddState("Rise", std::move(rise)).AsDefault();

@@ -21,14 +21,21 @@ using engine::Clip;
 using engine::Ease;
 
 constexpr float kCardWidth = 630;
+constexpr float kSlowMotionCardShift = 230;
 constexpr float kArrowSize = 96;
 constexpr float kLeaveSeconds = 0.1f;
 
-/// Keeps its node over a space object of that class.
+/// Keeps its node over a space object of that class, and puts the card on the other half of the screen.
 template <class Target>
 class Spotlight final : public engine::Component {
  public:
-  void OnStart() override { object_ = engine::World::FindObjectOfType<Target>(); }
+  explicit Spotlight(Node& card) : card_(card) {}
+
+  void OnStart() override {
+    object_ = engine::World::FindObjectOfType<Target>();
+    const bool objectIsLow = object_ && object_->node().WorldPosition().y < 0;
+    card_->SetPosition({0, objectIsLow ? kSlowMotionCardShift : -kSlowMotionCardShift});
+  }
 
   void LateUpdate() override {
     node().SetOpacity(object_ ? 1 : 0);
@@ -36,6 +43,7 @@ class Spotlight final : public engine::Component {
   }
 
  private:
+  engine::Ref<Node> card_;
   engine::Ref<Target> object_;
 };
 
@@ -48,9 +56,8 @@ struct LessonCard {
   Widget<engine::Text> textTapContinue;
 };
 
-LessonCard AddLessonCard(const Box& screen, float height) {
+LessonCard AddLessonCard(const Box& screen) {
   const Box panel = screen.Column("Card", 16).Pad(32).Width(kCardWidth).Hug(engine::Layout::Fit::Height);
-  panel.Pin(anchor::kCenter, {0, height});
   panel.Panel("Shadow", surface::kShadow).Stretch({-36, -16, -36, -56});
   panel.Panel("Panel", surface::kPanel).Stretch();
 
@@ -66,8 +73,8 @@ LessonCard AddLessonCard(const Box& screen, float height) {
   const Box heading = lines.Group("Heading").Height(48);
   const auto tips = lines.Paragraph("textTips", type::kBody).Left();
 
-  const auto tapOn = panel.Label("textTapContinue", type::kName).Key("TEXT_TAP_CONTINUE").Ink(color::kSpeed);
-  tapOn.Shadowed().Size(kCardWidth, 48).Pin(anchor::kBottom, {0, -76});
+  const auto tapOn = panel.Group("Footer").Height(32).Label("textTapContinue", type::kSmallBold).Stretch();
+  tapOn.Key("TEXT_TAP_CONTINUE").Ink(color::kSpeed);
   Breathe(tapOn.node(), 0.5f);
   tapOn.node().Get<Animator>()->useRealTime = true;
   return {panel, stage, heading, tips, tapOn};
@@ -94,7 +101,7 @@ Clip Exit(Node& panel) {
 void BuildTip(Node& root) {
   auto [dialog, screen] = Overlay<DlgTutorial>(root, color::kDim.WithAlpha(0.6f));
   dialog.touchOutsideClose = false;
-  const LessonCard card = AddLessonCard(screen, 60);
+  const LessonCard card = AddLessonCard(screen);
   dialog.textTips = card.textTips;
   dialog.textTapContinue = card.textTapContinue;
 
@@ -107,17 +114,16 @@ void BuildTip(Node& root) {
   animator.AddState("Exit", std::move(Exit(*card.panel).AtEnd([&tip = dialog] { tip.Close(); })), 1);
 }
 
-/// The card lies low, under the object that the lesson is about.
 template <class Tip, class Target, TutStep kStep>
 void BuildSlowMotionTip(Node& root) {
   auto [dialog, screen] = Overlay<Tip>(root, color::kDim.WithAlpha(0.35f));
   const Box spotlight = screen.Group("Spotlight");
-  spotlight.template Add<Spotlight<Target>>();
   Node& ring = spotlight.Picture("Ring", "effects/ring", 300).Ink(color::kReward).node();
   Pulse(ring, 1.12f, 0.9f);
   ring.Get<Animator>()->useRealTime = true;
 
-  const LessonCard card = AddLessonCard(screen, -190);
+  const LessonCard card = AddLessonCard(screen);
+  spotlight->Add<Spotlight<Target>>(*card.panel);
   card.textTips.Key(std::string(NameOf(kStep)));
   dialog.textTapContinue = card.textTapContinue;
 

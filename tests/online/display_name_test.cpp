@@ -1,0 +1,90 @@
+#include "driver/driver.h"
+#include "framework/l10n.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "online/api.h"
+#include "support/test_support.h"
+
+namespace {
+
+using testing::Contains;
+
+constexpr char kDialog[] = "ChangeDisplayNameDialog";
+constexpr char kInput[] = "ChangeDisplayNameDialog/inputFiledName";
+constexpr char kOk[] = "ChangeDisplayNameDialog/btnOK";
+constexpr char kFlagButton[] = "ChangeDisplayNameDialog/OnBtnSelectFlag";
+
+class NameDialog : public testing::Test {
+ protected:
+  void Open() {
+    d.EnterGame(Json::object());
+    d.Until(kDialog);
+    d.Run(0.5);
+  }
+
+  std::vector<std::string> ListedFlags() {
+    d.Tap(kFlagButton);
+    std::vector<std::string> codes;
+    for (const ShownNode& cell : d.Find("NationalFlagCell")) codes.push_back(cell.text);
+    return codes;
+  }
+
+  Driver d;
+};
+
+TEST_F(NameDialog, ANewPlayerCannotLeaveWithoutAName) {
+  Open();
+  EXPECT_FALSE(d.IsEnabled(kOk));
+  EXPECT_FALSE(d.IsShown("ChangeDisplayNameDialog/ButtonClose"));
+  d.Tap(5, 5);
+  d.Back();
+  d.Tap("Dialog/ButtonCancel");
+  d.Type(kInput, "   ");
+  d.Tap(kOk);
+  d.Run(3);
+  EXPECT_TRUE(d.IsShown(kDialog));
+  EXPECT_EQ(Game::player->Name(), "");
+}
+
+TEST_F(NameDialog, TheNameAndTheConfirmedFlagReachTheBackend) {
+  Open();
+  d.Type(kInput, "Ada ");
+  d.Tap(kFlagButton);
+  const std::string chosen = d.Text("NationalFlagCell[40]");
+  d.Tap("NationalFlagCell[40]/OnBtnClickCell");
+  EXPECT_EQ(d.Find("NationalFlagCell/imgSelected").size(), 1u);
+  d.Tap("DlgNationalFlagList/OnBtnOK");
+  d.Gone("DlgNationalFlagList");
+
+  d.Tap(kFlagButton);
+  d.Tap("NationalFlagCell[3]/OnBtnClickCell");
+  d.Tap("DlgNationalFlagList/ButtonClose");
+  d.Tap(kOk);
+  d.Gone(kDialog);
+  EXPECT_EQ(Game::player->Name(), "Ada");
+  EXPECT_EQ(API::UserDisplayName(), "Ada");
+  EXPECT_THAT(API::NationalFlag(), testing::StrCaseEq(chosen));
+}
+
+TEST_F(NameDialog, AListedWordIsMaskedAndTakenOnlyOnceThePlayerHasSeenThat) {
+  Open();
+  d.Type(kInput, "Big shit");
+  EXPECT_EQ(d.Text("Dialog/TextContent"), Tarnwell::L10N::T("TEXT_BAD_WORDS"));
+  d.Tap("Dialog/ButtonConfirm");
+  EXPECT_EQ(Game::player->Name(), "");
+  d.Tap(kOk);
+  EXPECT_EQ(Game::player->Name(), "Big ****");
+}
+
+TEST_F(NameDialog, TheGlobalEditionListsEveryFlag) {
+  Open();
+  EXPECT_THAT(ListedFlags(), Contains("TW"));
+}
+
+TEST_F(NameDialog, TheRegionalEditionLeavesOneOut) {
+  d.SetPref("KEY_P_REGION", "CML");
+  Open();
+  EXPECT_THAT(ListedFlags(), AllOf(Contains("CN"), Not(Contains("TW"))));
+}
+
+}  // namespace
