@@ -84,7 +84,7 @@ TEST_F(NameDialog, TheGlobalEditionListsEveryFlag) {
 TEST_F(NameDialog, TheRegionalEditionLeavesOneOut) {
   d.SetPref("KEY_P_REGION", "CML");
   Open();
-  EXPECT_THAT(ListedFlags(), AllOf(Contains("CN"), Not(Contains("TW"))));
+  EXPECT_THAT(ListedFlags(), testing::AllOf(Contains("CN"), testing::Not(Contains("TW"))));
 }
 
 }  // namespace
