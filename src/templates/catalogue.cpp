@@ -11,6 +11,9 @@ void Install() {
   ListPlayScene();
   ListOfflineIncome();
   ListAlienDialogs();
+  ListUpgrades();
+  ListReturnToEarth();
+  ListStatistics();
   ListTutorial();
   ListNameDialogs();
   ListPlanets();

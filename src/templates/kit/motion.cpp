@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "framework/audio_manager.h"
 #include "framework/dialog.h"
+#include "framework/game.h"
 
 namespace kit {
 namespace {
@@ -37,6 +39,13 @@ void Bob(Node& node, Vec2 reach, float seconds) {
 
 void Breathe(Node& node, float lowestOpacity, float seconds) {
   Idle(node, Clip(seconds).Opacity(node, ThereAndBack(1.0f, lowestOpacity, seconds)));
+}
+
+std::function<void()> SoundCue(std::string_view sound) {
+  return [clip = engine::AudioClip::Load(sound)] {
+    const auto& audio = Tarnwell::Game::audioManager;
+    if (audio && audio->efxEnabled) audio->PlayEfx(clip);
+  };
 }
 
 SlideClips::SlideClips() : moveIn(kSlideSeconds), moveOut(kSlideSeconds) {}

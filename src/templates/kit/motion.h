@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include "engine/animator.h"
 #include "templates/kit/theme.h"
 
@@ -13,6 +16,9 @@ void Spin(engine::Node& node, float seconds);
 void Pulse(engine::Node& node, float scale = 1.08f, float seconds = 1.2f);
 void Bob(engine::Node& node, Vec2 reach, float seconds = 2);
 void Breathe(engine::Node& node, float lowestOpacity = 0.4f, float seconds = 1.6f);
+
+/// A clip event that plays a sound effect.
+std::function<void()> SoundCue(std::string_view sound);
 
 /// The four states of a panel that slides: "NormalShow", "NormalHide", "MoveIn" and "MoveOut". The moves lead into the
 /// states at rest. Hidden, the panel lies `away` from its place and is transparent, so that it takes no touches.

@@ -1,11 +1,13 @@
 #include "templates/aliens/alien_templates.h"
 #include "templates/play/main_screen.h"
 #include "templates/shop/shop.h"
+#include "templates/upgrades/upgrade_lists.h"
 
 namespace templates {
 
-void FillPlaces([[maybe_unused]] const MainScreenPlaces& places) {
+void FillPlaces(const MainScreenPlaces& places) {
   // The upgrade lists, with their bulk-buy choices in the header.
+  AddUpgradeLists(places);
 
   AddAlienList(places.aliens);
 

@@ -3,12 +3,15 @@
 #include "engine/drawing/image.h"
 #include "engine/drawing/text.h"
 #include "engine/widgets/button.h"
+#include "framework/ui.h"
 #include "framework/util.h"
 #include "game/game.h"
 #include "game/ship/ship.h"
 #include "game/statistic.h"
 #include "scene/skills/go_skill_runner.h"
 #include "ui/common/sprite_helper.h"
+#include "ui/upgrades/dlg_clear_skill_cd.h"
+#include "ui/upgrades/skill_cell.h"
 
 namespace {
 
@@ -17,7 +20,8 @@ float Share(double part, double whole) { return whole > 0 ? static_cast<float>(p
 }  // namespace
 
 void UISkillButton::OnInit() {
-  ListenWhileAlive("Notify_SkillLevelChanged", [this](const std::any& obj) { OnNotifySkillLevelChanged(obj); });
+  ListenWhileAlive(UISkillCell::Notify_SkillLevelChanged,
+                   [this](const std::any& obj) { OnNotifySkillLevelChanged(obj); });
 }
 
 void UISkillButton::SetSkill(GOSkill& shown) {
@@ -59,7 +63,11 @@ void UISkillButton::RefreshStatus() {
 }
 
 void UISkillButton::OnBtnClick() {
-  if (_skill->state == GOSkill::State::Ready && Game::ship->status == Ship::State::Straight) Cast();
+  if (_skill->state == GOSkill::State::Cooling) {
+    Tarnwell::UI::ShowDialog<DlgClearSkillCD>(prefabClearCD)->BindData(*_skill);
+  } else if (_skill->state == GOSkill::State::Ready && Game::ship->status == Ship::State::Straight) {
+    Cast();
+  }
 }
 
 void UISkillButton::Cast() {
