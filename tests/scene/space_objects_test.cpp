@@ -110,7 +110,7 @@ TEST_F(SpaceObjects, TheSaucerHoversInReachAndThenLeaves) {
   d.Until([&] { return !saucer; });
 }
 
-TEST_F(SpaceObjects, TheSatelliteGivesATip) {
+TEST_F(SpaceObjects, TheSatelliteOpensATipThatTheSameTouchDoesNotClose) {
   SendOnly("TIPS", 2);
   TapObject(Next().node());
   d.Until("DlgSpaceObjTips");

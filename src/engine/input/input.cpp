@@ -8,6 +8,7 @@
 #include "engine/fault.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/press.h"
+#include "engine/node.h"
 #include "engine/time.h"
 #include "engine/world.h"
 
@@ -53,8 +54,10 @@ void Land(int64_t device, Vec2 position) {
   Lift(device, true);
   const Finger finger{.id = ++touchCount, .startPosition = position, .position = position};
   Touch& touch = touches.emplace(device, Touch{finger, Press(finger.id, position), time::RealNow()}).first->second;
+  // Found first, so that a dialog which this touch opens is not pressed by it too.
+  const Ref<Node> hit = HitInterface(position);
   Report(gestures().fingerDown, finger);
-  touch.press.Begin();
+  touch.press.Begin(hit.Get());
 }
 
 void Slide(int64_t device, Vec2 position) {

@@ -26,8 +26,7 @@ std::vector<Ref<Component>> DraggablesAround(const Node* node) {
 
 }  // namespace
 
-void Press::Begin() {
-  Node* hit = HitInterface(start_);
+void Press::Begin(Node* hit) {
   draggables_ = DraggablesAround(hit);
   bool swallowed = false;
   for (const Ref<Component>& each : draggables_) {

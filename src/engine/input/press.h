@@ -14,7 +14,8 @@ class Press {
 
   Press(int64_t finger, Vec2 position) : finger_(finger), start_(position), last_(position) {}
 
-  void Begin();
+  /// `hit` is the node that the finger landed on, if any.
+  void Begin(Node* hit);
   void Move(Vec2 position);
   /// Once a frame: the control looks pressed only while the finger is on it.
   void Update();
