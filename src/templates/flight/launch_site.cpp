@@ -80,12 +80,16 @@ void AddGround(Site& site, GOShipLaunch& rig) {
   site.arm = &AddSprite(ground, "launch/arm", {-1.69f, 0.83f}).SetPivot({9.f / 130, 0.5f});
   AddSprite(ground, "launch/tower", {-2.05f, 0.43f});
   kit::Breathe(AddLight(ground, "effects/glow", color::kBadge, 0.4f, {-2.05f, 2.68f}), 0.1f, 1.4f);
-  rig.particleSmokeBG = AddParticles(ground, "particleSmokeBG", Smoke({-5, 185}, 34, 2.3f), kTrench);
+  rig.particleSmokeBG = AddParticles(ground, "particleSmokeBG", Smoke({-5, 185}, 30, 2), kTrench);
   AddSprite(ground, "launch/pad", {0, -1.67f});
   AddParticles(ground, "Vapour", Vapour(), {0, -1.25f});
 
   Node& front = AddLayer(ground, "Front", kEffects);
-  rig.particleSmokeFG = AddParticles(front, "particleSmokeFG", Smoke({172, 368}, 30, 1.7f), kTrench + Vec2(0, -0.35f));
+  rig.particleSmokeFG = AddParticles(front, "particleSmokeFG", Smoke({180, 360}, 34, 1.6f), kTrench + Vec2(0, -0.2f));
+  // Squeezed, it rolls along the ground instead of towards the viewer.
+  rig.particleSmokeFG->node().SetScale({1.25f, 0.45f});
+  rig.particleSmokeFG->settings.stretch = 2.6f;
+  rig.particleSmokeFG->settings.rotation = rig.particleSmokeFG->settings.spin = 0;
   site.blaze = &AddLight(front, "effects/glow", color::kFire, 3.2f, kTrench);
 }
 
