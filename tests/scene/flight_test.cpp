@@ -29,6 +29,7 @@ class Flight : public testing::Test {
   /// The early game has explored the planets before target 6, and has its first three engines.
   void Enter(int target = 6, const char* status = "Straight") {
     Json game = Driver::Fixture("early");
+    game["player"]["tutStep"] = 10;
     game["ship"]["targetID"] = target;
     game["ship"]["status"] = status;
     game["ship"]["progressNextTarget"] = status == std::string("Looping") ? 1 : 0;
@@ -45,7 +46,8 @@ class Flight : public testing::Test {
   }
 
   void Record(std::initializer_list<const char*> names) {
-    for (const char* name : names) NotificationCenter::AddEventListener(name, this, [=, this] { heard.push_back(name); });
+    for (const char* name : names)
+      NotificationCenter::AddEventListener(name, this, [=, this] { heard.push_back(name); });
   }
 
   void TearDown() override { NotificationCenter::RemoveAllEventListeners(this); }
@@ -235,12 +237,13 @@ TEST_F(Flight, TheCameraLiftsTheShipAboveAnOpenListExceptAtAPlanet) {
 
 TEST_F(Flight, TheColourCycleBlendsFromEachColourToTheNextAndComesRound) {
   EnterDeepSpace();
-  World::SceneRoot().AddChild("Cycle", [](engine::Node& node) {
+  // The first step counts from the start of the game.
+  const double interval = engine::time::Now() + 1;
+  World::SceneRoot().AddChild("Cycle", [interval](engine::Node& node) {
     auto& cycle = node.Add<BGColorChanger>();
     cycle.Colors = {{0, 0, 0}, {1, 0, 0}};
-    cycle.Interval = float(engine::time::Now() + 1);
+    cycle.Interval = float(interval);
   });
-  const double interval = engine::time::Now() + 1;
   const auto red = [] { return engine::Camera::Main()->backgroundColor.r; };
   d.Run(1);
   EXPECT_NEAR(red(), 1, 0.1);

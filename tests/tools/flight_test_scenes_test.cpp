@@ -52,7 +52,8 @@ TEST(TestShipSceneButtons, PlayEveryAnimationAndLeaveTheJourneyAlone) {
   d.Tap("TestShipScene/OnBtnInstallNewEngine");
   d.Run(2);
   EXPECT_EQ(d.Find("GOEngine").size(), 1u);
-  for (auto [button, state] : {std::pair{"OnBtnSUpgradeEngine", "SmallUpgrade"}, {"OnBtnBUpgradeEngine", "BigUpgrade"}}) {
+  for (auto [button, state] :
+       {std::pair{"OnBtnSUpgradeEngine", "SmallUpgrade"}, {"OnBtnBUpgradeEngine", "BigUpgrade"}}) {
     d.Tap(std::string("TestShipScene/") + button);
     EXPECT_EQ(GOShip::instance()->getEngineByID(2).animator()->CurrentState(1), state);
   }
