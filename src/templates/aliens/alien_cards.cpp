@@ -25,16 +25,17 @@ void AddTexts(const Box& column, CardDialog& card, Surface effectsOn) {
 
 void AddConfetti(const Box& decor) {
   decor.Group("Confetti")
-      .Pin(anchor::kCenter, {0, 700})
+      .Pin(anchor::kCenter, {0, 560})
       ->Add<engine::ParticleSystem>(engine::ParticleSettings{
           .sprite = engine::Sprite::Load("effects/confetti"),
           .duration = 3,
           .looping = false,
           .rate = 45,
+ .bursts = {{0, 40}},
           .box = {engine::kDesignSize.x, 100},
           .direction = {250, 290},
           .lifetime = {2, 3},
-          .speed = {260, 520},
+          .speed = {200, 700},
           .gravity = {0, -60},
           .size = {12, 20},
           .rotation = {0, 360},
@@ -54,7 +55,7 @@ void Celebrate(const Box& decor, const Rank& rank) {
 
   const auto wave = decor.Picture("Wave", "effects/ring", 300).Ink(rank.ink);
   const auto cheer = decor.Caption(rank.cheerKey, type::kHeadline).Ink(rank.ink).Shadowed().Size(680, 80);
-  cheer.Pin(anchor::kCenter, {0, 300});
+  cheer.Pin(anchor::kCenter, {0, 310});
   Clip entrance(0.7f);
   entrance.Scale(wave.node(), {{0, 0.3f}, {0.7f, 1.5f + rank.stars, Ease::OutCubic}})
       .Opacity(wave.node(), {{0.1f, 1}, {0.7f, 0}})
@@ -80,13 +81,14 @@ void BuildAlienInfo(Node& root) {
 }
 
 void BuildLootInfo(Node& root) {
-  auto [dialog, screen] = Overlay<DlgLootInfo>(root, color::kDim.WithAlpha(0.97f));
-  const Box hero = screen.Group("Hero").Pin(anchor::kCenter, {0, 230});
+  auto [dialog, screen] = Overlay<DlgLootInfo>(root, color::kSky);
+  Starfield(screen)->SetOpacity(0.45f);
+  const Box hero = screen.Group("Hero").Pin(anchor::kCenter, {0, 190});
   AddRankDecor(hero, dialog, Celebrate);
   dialog.imgIcon = hero.Picture("imgIcon", "icons/coin", 380);
   Bob(dialog.imgIcon->node(), {0, 8});
 
-  const Box column = screen.Column("Texts", 14).Size(600, 460).Pin(anchor::kCenter, {0, -220});
+  const Box column = screen.Column("Texts", 14).Size(600, 460).Pin(anchor::kCenter, {0, -255});
   const Box stars = AddStars(column, dialog, 68);
   AddTexts(column, dialog, surface::kEdgedCard);
   // Below the dialog that gave the loot, so that a second tap cannot land on one of its buttons.

@@ -104,7 +104,7 @@ Parts AddParts(const Box& root, GOExplorePlanet& overlay) {
   overlay.sprNoLife = engine::Sprite::Load("objects/no_life");
 
   const Box hint = report.Group("Hint").DockBottom(kButtonHeight, kBottomMargin - 10, 60);
-  Breathe(hint.Caption("TEXT_PLANET_TAP_HINT", type::kName).Shadowed().Stretch().node());
+  Breathe(hint.Caption("TEXT_PLANET_TAP_HINT", type::kName).Shadowed().Stretch().node(), 0.6f);
 
   // Outside the report, so that the cards go on turning face down after that has been put away.
   overlay.goPlanetLoot = AddLootRow(AddStage(root)).Pin(anchor::kBottom, {0, 180});
