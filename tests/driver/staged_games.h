@@ -8,6 +8,8 @@ inline Json GameArrivingAt(int target) {
   Json game = Driver::Fixture("early");
   game["ship"]["targetID"] = target;
   game["ship"]["progressNextTarget"] = 1.0;
+  // No offer interrupts the journey.
+  game["player"]["haveBeginnerPack"] = true;
   return game;
 }
 

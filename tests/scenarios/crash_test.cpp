@@ -73,7 +73,9 @@ TEST_F(CrashScenario, TheShipFliesOnAfterACrashWhileLaunchingOrFlying) {
 }
 
 TEST_F(CrashScenario, APlanetThatWasBeingPassedPaysNothingAndIsLeftBehind) {
-  Begin(GameArrivingAt(kExploredPlanet));
+  Json nearby = GameArrivingAt(kExploredPlanet);
+  nearby["ship"]["progressNextTarget"] = 0.97;
+  Begin(nearby);
   const Json before = Treasure();
   Do("until GOPlanet");
   Do("run 0.5");

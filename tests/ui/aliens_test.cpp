@@ -19,9 +19,11 @@ class Aliens : public DrivenTest {
  protected:
   void OpenTab(int gems) {
     Json game = Fixture("early");
-    game["alienSys"]["aliens"] = Json::array();
     game["player"]["rmb"] = std::to_string(gems);
     EnterGame(game);
+    Until("UIMenuBar/menuTglAlien");
+    // Only a player with aliens is offered the tab, so they leave at the last moment.
+    Game::alienSys->ResetData();
     Tap("UIMenuBar/menuTglAlien");
     Run(0.5);
   }

@@ -33,11 +33,7 @@ GALLERY_TOUR(exploration) {
 }
 
 GALLERY_TOUR(welcome_back) {
-  Json game = Driver::Fixture("early");
-  game["alienSys"]["aliens"] = Json::array();
-  tour.EnterGame(game);
-  tour.Tap("UIMenuBar/menuTglAlien");
-  tour.Shot("no_aliens");
+  tour.EnterGame(Driver::Fixture("early"));
   tour.Away(3600);
   tour.Shot("panel", 2);
 }
