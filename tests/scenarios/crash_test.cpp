@@ -74,7 +74,7 @@ TEST_F(CrashScenario, TheShipFliesOnAfterACrashWhileLaunchingOrFlying) {
 
 TEST_F(CrashScenario, APlanetThatWasBeingPassedPaysNothingAndIsLeftBehind) {
   Json nearby = GameArrivingAt(kExploredPlanet);
-  nearby["ship"]["progressNextTarget"] = 0.97;
+  nearby["ship"]["progressNextTarget"] = 0.8;
   Begin(nearby);
   const Json before = Treasure();
   Do("until GOPlanet");

@@ -31,7 +31,7 @@ void AddConfetti(const Box& decor) {
           .duration = 3,
           .looping = false,
           .rate = 45,
- .bursts = {{0, 40}},
+          .bursts = {{0, 40}},
           .box = {engine::kDesignSize.x, 100},
           .direction = {250, 290},
           .lifetime = {2, 3},

@@ -1,7 +1,6 @@
 #include "templates/aliens/rarity.h"
 
 #include "templates/kit/kit.h"
-#include "templates/kit/sound.h"
 #include "ui/aliens/star_marks.h"
 
 namespace templates {
@@ -67,7 +66,7 @@ void AddTwinkles(const Builder& parent, Color ink, float radius) {
 void SoundWhenShown(Node& node, const char* sound) {
   auto& animator = node.Add<engine::Animator>();
   animator.resetOnEnable = true;
-  animator.AddState("Sound", engine::Clip().AtEnd(Sound(sound))).AsDefault();
+  animator.AddState("Sound", engine::Clip().AtEnd(SoundCue(sound))).AsDefault();
 }
 
 }  // namespace templates

@@ -3,7 +3,6 @@
 #include "templates/aliens/rarity.h"
 #include "templates/exploration/exploration_parts.h"
 #include "templates/kit/kit.h"
-#include "templates/kit/sound.h"
 
 namespace templates {
 namespace {
@@ -123,7 +122,7 @@ Clip Descent(const Parts& parts) {
       .Offset(parts.probe, {{0, {0, 250}}, {kEnd, {0, 0}, Ease::InOutQuad}})
       .Rotation(parts.probe, {{0, -40}, {kEnd, 0, Ease::OutSine}})
       .Scale(parts.probe, {{0, 0.2f}, {kEnd * 0.4f, 1.25f, Ease::OutQuad}, {kEnd, 0.75f, Ease::InOutSine}})
-      .Event(0, Sound("explore"));
+      .Event(0, SoundCue("explore"));
 }
 
 Clip Scan(const Parts& parts) {
@@ -146,7 +145,7 @@ Clip Result(const Parts& parts, GOExplorePlanet& overlay, Color ink) {
       .Tint(*overlay.textLiveEnable, {{0, ink}})
       .Scale(parts.verdict, {{0, 2.2f}, {0.3f, 1.15f, Ease::OutBack}})
       .Opacity(parts.hint, {{0, 0}})
-      .Event(0, Sound("reward"))
+      .Event(0, SoundCue("reward"))
       .Event(0.2f, [&overlay] { overlay.OnEvnetAniBeforeResultFinish(); });
 }
 

@@ -4,7 +4,6 @@
 #include "templates/aliens/rarity.h"
 #include "templates/exploration/exploration_parts.h"
 #include "templates/kit/kit.h"
-#include "templates/kit/sound.h"
 
 namespace templates {
 namespace {
@@ -67,7 +66,7 @@ GOLootInfo& AddCard(const Box& row) {
   const Box face = AddFace(card, info);
 
   auto& animator = slot.Add<engine::Animator>();
-  animator.AddState("ShowInfo", Turn(*card, back.node(), *face, 0.4f, 1.2f).Event(0, Sound("reveal")).AtEnd([&info] {
+  animator.AddState("ShowInfo", Turn(*card, back.node(), *face, 0.4f, 1.2f).Event(0, SoundCue("reveal")).AtEnd([&info] {
     info.OnAnimationEventShownInfoFinish();
   }));
   animator.AddState("Normal", Turn(*card, *face, back.node(), 0.25f, 1));

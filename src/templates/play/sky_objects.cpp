@@ -8,7 +8,6 @@
 #include "scene/space_objects/go_space_object.h"
 #include "scene/space_objects/space_object_motion.h"
 #include "templates/kit/kit.h"
-#include "templates/kit/sound.h"
 
 namespace templates {
 namespace {
@@ -101,7 +100,7 @@ void PopOnTap(const GOSpaceObject& object, const ObjectParts& parts, const char*
   pop.Scale(parts.look, {{0, 1}, {0.2f, 1.4f, Ease::OutCubic}})
       .Opacity(parts.look, {{0.04f, 1}, {0.2f, 0}})
       .Active(parts.burst, {{0, true}})
-      .Event(0, Sound(sound));
+      .Event(0, SoundCue(sound));
   parts.animator.AddState(object.tapAnimationName, std::move(pop));
 }
 
@@ -168,7 +167,7 @@ void BuildBlackHole(Node& root) {
       .Opacity(parts.look, {{0, 1}})
       .Active(parts.burst, {{0, true}})
       .Value({{0, 1}, {0.6f, 4}}, [&disc](float speed) { disc.Get<Animator>()->speed = speed; })
-      .Event(0, Sound("black_hole"));
+      .Event(0, SoundCue("black_hole"));
   parts.animator.AddState(hole.tapAnimationName, std::move(open));
 }
 
