@@ -27,7 +27,7 @@ class GOBackground final : public Tarnwell::SceneBehaviour {
   /// Each has a state "Launch".
   std::vector<engine::Ref<engine::Animator>> listAnimator;
   std::vector<engine::Ref<engine::ParticleSystem>> listParticle;
-  /// Far worlds, which fade while the ship visits a near one.
+  /// Far worlds and bright stars, which fade while the ship visits a planet.
   engine::Ref<engine::Node> scenery;
 
  protected:

@@ -167,7 +167,7 @@ void AddBackground(Node& camera) {
   background.scenery = space.AddChild("scenery");
   AddScenery(*background.scenery, background);
   background.listAnimator.push_back(AddStars(space, "backgrounds/stars_near", 110));
-  background.listParticle = {AddParticles(space, "DriftingStars", Twinkles(3.5f, 1.6f, 0.3f))};
+  background.listParticle = {AddParticles(*background.scenery, "DriftingStars", Twinkles(3.5f, 1.6f, 0.3f))};
 
   const Vec2 above{0, kOffScreen + 2};
   ParticleSettings lines = Streaks({color::kIce.WithAlpha(0.2f), color::kWhite.WithAlpha(0.55f)}, 9, 11, 1.3f);

@@ -9,6 +9,7 @@ namespace {
 
 constexpr Vec2 kTrench{0, -1.6f};
 constexpr float kGroundBottom = -3.91f;
+constexpr Color kNight = Color::Hex(0x101838);
 constexpr Color kSmoke = Color::Hex(0xf6e4ee);
 constexpr Color kDuskSmoke = Color::Hex(0xb9a4d6);
 
@@ -71,12 +72,12 @@ void AddClouds(Node& layer, std::initializer_list<glm::vec3> placesAndScales) {
 
 void AddGround(Site& site, GOShipLaunch& rig) {
   Node& ground = site.ground.SetPosition(kPadPlace);
-  // On a tall screen the land goes on below its picture.
-  ground.AddChild("Foreground")
-      .SetPosition({0, kGroundBottom - 1.4f})
-      .SetSize({8, 3})
-      .Add<engine::Gradient>(Color::Hex(0x101838), color::kSky);
   AddSprite(ground, "launch/ground", {0, -1.71f}).SetScale({1.04f, 1});
+  // On a tall screen the land goes on below its picture, in the dark.
+  Node& dusk = ground.AddChild("Dusk").SetPivot(engine::anchor::kBottom).SetPosition({0, kGroundBottom});
+  dusk.SetSize({8, 1.1f}).Add<engine::Gradient>(kNight.WithAlpha(0), kNight);
+  Node& night = ground.AddChild("Night").SetPivot(engine::anchor::kTop).SetPosition({0, kGroundBottom + 0.03f});
+  night.SetSize({8, 3}).Add<engine::Gradient>(kNight, color::kSky);
   site.arm = &AddSprite(ground, "launch/arm", {-1.69f, 0.83f}).SetPivot({9.f / 130, 0.5f});
   AddSprite(ground, "launch/tower", {-2.05f, 0.43f});
   kit::Breathe(AddLight(ground, "effects/glow", color::kBadge, 0.4f, {-2.05f, 2.68f}), 0.1f, 1.4f);

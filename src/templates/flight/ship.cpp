@@ -120,7 +120,7 @@ void BuildSpeedLabel(Node& label) {
   constexpr float kScale = 1 / engine::kPixelsPerUnit;
   label.name = "speedLabel";
   auto& text = label.SetScale(kScale).Add<engine::Text>("", 32);
-  text.SetBold().SetShadow(color::kSky.WithAlpha(0.8f)).color = color::kReward;
+  text.SetBold().SetOutline(color::kSky.WithAlpha(0.85f), 3).color = color::kReward;
 
   const float side = Range(0, 2) == 0 ? -1 : 1;
   const Vec2 start{side * Range(1.1f, 1.5f), Range(0.7f, 1.3f)};
