@@ -130,8 +130,8 @@ void BuildEngineCell(Node& root) {
 
 void BuildBuildingCell(Node& root) {
   auto& cell = root.Add<UIBuildingCell>();
-  const Box lines = CellFrame(root, cell, "icons/coin").lines.Gap(2);
-  cell.textDesc = lines.Paragraph("textDesc", {20, false, color::kMuted}).Left();
+  const Box lines = CellFrame(root, cell, "icons/coin").lines;
+  cell.textDesc = lines.Paragraph("textDesc", type::kSmall).Left();
   cell.textProduce = lines.Amount("textProduce", "icons/science", {22, true, color::kScience}).Justify(Align::Start);
 }
 

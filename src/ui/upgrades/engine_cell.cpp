@@ -33,6 +33,14 @@ void ShowEngine(View& view, const MDEngine& shown) {
   view.textSC->SetText("+" + Util::FormatMoneySpeed(Game::ship->CalcMoneyByDistance(shown.Speed())));
 }
 
+/// Some milestones give all engines together nothing. Those name the next one that does.
+std::string AllBoostAwardText(const SDEngineBoost& next) {
+  const SDEngineBoost* paying = &next;
+  while (paying && paying->allBoost <= 1) paying = Game::engineBoostDataManger.NextBoostByLevel(paying->level);
+  if (!paying || paying == &next) return Format(L10N::T("TEXT_ENGINE_BOOST_ALL_REWARD"), next.allBoost);
+  return Format(L10N::T("TEXT_ENGINE_BOOST_ALL_LATER"), paying->allBoost, paying->level);
+}
+
 }  // namespace
 
 void UIEngineBoost::PlayAniBoost(double boost) {
@@ -120,5 +128,5 @@ void UIEngineInfo::ShowAllBoost() {
 
   const std::string done = L10N::T(kAllMilestonesReached);
   textAllBoostDesc->SetText(next ? Format(L10N::T("TEXT_ENGINE_BOOST_ALL"), next->level) : done);
-  textAllBoostAward->SetText(next ? Format(L10N::T("TEXT_ENGINE_BOOST_ALL_REWARD"), next->allBoost) : done);
+  textAllBoostAward->SetText(next ? AllBoostAwardText(*next) : done);
 }
