@@ -70,18 +70,24 @@ TEST(ReturnToEarth, AVipGoesHomeWithoutTheWaitAndWithoutABackend) {
 }
 
 TEST(ReturnToEarth, QuittingEndsTheRunExactlyWhenItsColonistsAreCounted) {
-  for (const auto& [seconds, counted] : {std::pair{1.0, false}, {3.0, true}}) {
-    test::InNewProcess([seconds = seconds, counted = counted] {
-      Driver d({.server = "none"});
+  struct Case {
+    const char* server;
+    double secondsConnecting;
+    bool returns;
+    bool leavesScorePending;
+  };
+  for (const Case& each : {Case{"none", 1, false, false}, {"", 3, true, false}, {"none", 3, true, true}}) {
+    test::InNewProcess([each] {
+      Driver d({.server = each.server});
       const double colonists = EnterAndOpenOffer(d);
       d.Tap(kReturnButton);
-      d.Run(seconds);
+      d.Run(each.secondsConnecting);
       d.Quit();
       test::RestartPlatform();
 
       const Json saved = *platform::json::Parse(platform::preferences::GetString(Game::KeyGameData));
-      EXPECT_EQ(saved["ship"]["targetID"], counted ? 1 : 20);
-      EXPECT_EQ(API::HistoyHuman(), counted ? colonists : 0);
+      EXPECT_EQ(saved["ship"]["targetID"], each.returns ? 1 : 20);
+      EXPECT_EQ(API::HistoyHuman(), each.leavesScorePending ? colonists : 0);
     });
   }
 }

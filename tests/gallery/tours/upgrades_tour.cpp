@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
 #include "framework/ui.h"
+#include "gallery/tour.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
-#include "gallery/tour.h"
 #include "scene/skills/go_skill_runner.h"
 #include "scene/tutorial/tut_step.h"
 
