@@ -1,4 +1,5 @@
 #include "driver/driver.h"
+#include "engine/input/input.h"
 #include "framework/l10n.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -68,7 +69,9 @@ TEST_F(NameDialog, TheNameAndTheConfirmedFlagReachTheBackend) {
 
 TEST_F(NameDialog, AListedWordIsMaskedAndTakenOnlyOnceThePlayerHasSeenThat) {
   Open();
-  d.Type(kInput, "Big shit");
+  engine::input::FeedText("Big shit");
+  d.RunFrames(2);
+  d.Tap(kOk);
   EXPECT_EQ(d.Text("Dialog/TextContent"), Tarnwell::L10N::T("TEXT_BAD_WORDS"));
   d.Tap("Dialog/ButtonConfirm");
   EXPECT_EQ(Game::player->Name(), "");

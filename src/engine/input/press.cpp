@@ -52,11 +52,16 @@ void Press::Update() {
 void Press::End() {
   // Asked before letting go: the look of a pressed control may have moved what is under the finger.
   Control* target = ControlOf(HitInterface(last_));
-  const bool tapped = target && target == PressedControl();
+  bool tapped = target && target == PressedControl();
   const bool dragged = bool(dragged_);
   const Ref<Focusable> focused = Focusable::Focused();
   Cancel();
-  if (focused && !dragged && focused.Get() != target) focused->Unfocus();
+  if (focused && !dragged && focused.Get() != target) {
+    const Node* under = HitInterface(last_);
+    focused->Unfocus();
+    // An alert about what was typed comes before the button that would have sent it.
+    tapped = tapped && HitInterface(last_) == under;
+  }
   if (tapped && target->IsRunning() && target->Interactable()) Guard(*target, [&] { target->OnTap(last_); });
 }
 
