@@ -163,10 +163,11 @@ TEST_F(ShippedData, EveryPictureExists) {
   std::vector<std::string> pictures = {SDNationalFlag().Picture()};
   for (const SDNationalFlag* flag : tables.nationalFlagMangaer.objects) pictures.push_back(flag->Picture());
   for (const SDPlanet* planet : tables.planetDataManager.objects) pictures.push_back(planet->Picture());
-  for (const char* table : {"achievements", "aliens", "buildings", "daily_rewards", "engines", "guild_badge",
-                            "guild_levels", "researches2", "skills"}) {
+  for (const char* table : {"achievements", "aliens", "buildings", "daily_rewards", "guild_badge", "guild_levels",
+                            "researches2", "skills"}) {
     for (const CSVRow& row : Rows(table)) pictures.push_back(row.Text("image"));
   }
+  for (const CSVRow& row : Rows("engines")) pictures.push_back(fmt::format("engines/engine_{:02}", row.Int("id")));
   for (const CSVRow& row : Rows("shop")) pictures.push_back(row.Text("icon"));
   for (const std::string& picture : pictures) {
     const auto sprite = engine::Sprite::Load(picture);
