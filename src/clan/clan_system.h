@@ -36,6 +36,7 @@ class ClanSystem final : public IJsonPersistable {
   void ReturnEarth() {}
 
   bool HaveJoinedClan() const { return !selfClan.teamId.empty(); }
+  bool IsOwnClan(const std::string& teamId) const { return HaveJoinedClan() && teamId == selfClan.teamId; }
   /// The player's own entry. Null when the clan does not list them; they then count as a member without rights.
   const std::shared_ptr<PlayerShortInfo>& SelfShortInfo() const { return _selfShortInfo; }
   /// What the clan's level multiplies the ship's speed by.

@@ -6,6 +6,7 @@
 #include <any>
 #include <utility>
 
+#include "clan/canvas/clan_controller.h"
 #include "clan/clan_system.h"
 #include "data/config.h"
 #include "data/global.h"
@@ -57,6 +58,7 @@ void LoadPlayerSettings() {
 
 void OnBackKey() {
   if (Tarnwell::UI::TryCloseTopSideDialog()) return;
+  if (auto* clan = ClanController::instance(); clan && clan->ClanShowing()) return clan->CloseClanCanvas();
 
   const auto dialog = Tarnwell::UI::ShowDialog(engine::LoadPrefab("Prefabs/Dialog/DlgExitConfirm"));
   if (!dialog) return;

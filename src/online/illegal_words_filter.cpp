@@ -53,3 +53,8 @@ void IllegalWordsFilter::OrganizeIllegalWords() const {
   if (!platform::WriteFile(platform::DataFolder() / kGlobalList, text)) return;
   platform::log::Info("Organize Illegal Words Finish from {0} => {1}", lines.size(), words.size());
 }
+
+std::string FilterWords(std::string_view text) {
+  const IllegalWordsFilter* filter = IllegalWordsFilter::instance();
+  return filter ? filter->Filter(text) : std::string(text);
+}

@@ -30,3 +30,6 @@ class IllegalWordsFilter final : public Tarnwell::SceneSingleton<IllegalWordsFil
  private:
   platform::WordMatcher illegalWordsSearch{/*jumpLength=*/1};
 };
+
+/// What a player wrote, as it may be shown: through the scene's filter, if it has one.
+std::string FilterWords(std::string_view text);

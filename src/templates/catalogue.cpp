@@ -17,6 +17,10 @@ void Install() {
   ListTutorial();
   ListNameDialogs();
   ListPlanets();
+  ListClanInfoDialogs();
+  ListClanSettingsDialogs();
+  ListClanMemberDialogs();
+  ListChatTestScene();
   ListFlightTestScenes();
   ListDemoScene();
   ListCurrencyDialogs();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "clan/canvas/clan_controller.h"
 #include "clan/chat/chat_message.h"
 #include "clan/clan_system.h"
 #include "data/config.h"
@@ -106,4 +107,6 @@ void ClanSystem::OnNotifyNewClanChatMessage(const std::any& obj) {
   chatMsgList.push_back(*message);
   SortByTime(chatMsgList);
   NotificationCenter::PostEvent(Config::Notify_ClanUIAddNewChatMessage, obj);
+  ClanController* controller = ClanController::instance();
+  if (controller && message->Type == MessageType::GroupMessage) controller->UpdateClanInfo();
 }

@@ -141,6 +141,7 @@ Widget<engine::Toggle> Builder::Segment(std::string name, std::string key) const
   segment->shownWhenOn = segment.Panel("Chosen", surface::kChosen).Stretch();
   if (!key.empty()) segment.Caption(std::move(key), type::kSmallBold);
   group->Add(*segment);
+  FadeWhenDisabled(*segment, segment.Content());
 
   const auto paint = [toggle = &*segment](auto) {
     PaintInk(toggle->node(), toggle->IsOn() ? color::kText : color::kMuted);
@@ -154,6 +155,7 @@ Widget<engine::InputField> Builder::Input(std::string name, std::string placehol
   const Box frame = Group(std::move(name)).On(surface::kField).Height(kFieldHeight);
   auto& field = frame.Add<engine::InputField>();
   field.characterLimit = characterLimit;
+  FadeWhenDisabled(field, *frame);
 
   const auto focus = frame.Panel("Focus", surface::kOutline.Tinted(color::kSpeed)).Stretch().Hidden();
   focus->spriteScale = 0.8f;

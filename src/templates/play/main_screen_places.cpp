@@ -1,4 +1,5 @@
 #include "templates/aliens/alien_templates.h"
+#include "templates/clan/clan_canvas.h"
 #include "templates/play/main_screen.h"
 #include "templates/shop/shop.h"
 #include "templates/upgrades/upgrade_lists.h"
@@ -18,7 +19,7 @@ void FillPlaces(const MainScreenPlaces& places) {
 
   // Left: invite. Right: leaderboard.
 
-  // Right: clan.
+  AddClanButton(places.rightButtons);
 
   // Left: the offers.
   shop::AddOffers(places.leftButtons);

@@ -7,6 +7,7 @@
 #include "scene/play/go_tap_effect.h"
 #include "scene/play/play_scene_ui_controller.h"
 #include "scene/tutorial/dlg_tutorial.h"
+#include "templates/clan/clan_canvas.h"
 #include "templates/exploration/planet_visit.h"
 #include "templates/flight/flight.h"
 #include "templates/kit/kit.h"
@@ -48,6 +49,7 @@ PlaySceneUIController& AddInterface(const Box& canvas) {
   controller.goTextNoMorePlanet = main.goTextNoMorePlanet;
   controller.planetInfo = AddPlanetVisit(canvas);
   AddLaunchPrompt(canvas);
+  AddClanCanvas(canvas, *main.root);
   return controller;
 }
 

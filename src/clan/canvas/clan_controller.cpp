@@ -1,0 +1,53 @@
+#include "clan/canvas/clan_controller.h"
+
+#include <string>
+
+#include "clan/canvas/clan_canvas.h"
+#include "clan/clan_system.h"
+#include "data/config.h"
+#include "game/game.h"
+#include "online/busy_request.h"
+
+void ClanController::OnInit() {
+  for (const char* event : {Config::Notify_ClanKickedOutByOwner, Config::Notify_ClanExpandMaxMembers}) {
+    ListenWhileShown(event, [this] { UpdateClanInfo(); });
+  }
+}
+
+void ClanController::ShowClanCanvas() {
+  Game::clanSys->GetSelfClan(BusyRequest(nullptr, [canvas = goCanvasClan] {
+    if (canvas) canvas->SetActive(true);
+  }));
+}
+
+void ClanController::CloseClanCanvas() {
+  if (ClanShowing()) goCanvasClan->Get<ClanCanvas>()->OnBtnClose();
+}
+
+void ClanController::UpdateClanInfo() {
+  if (!goCanvasClan->IsActive()) return;
+  Game::clanSys->GetSelfClan([](bool success, const std::string& /*error*/) {
+    if (success) NotificationCenter::PostEvent(Config::Notify_ClanInfoChanged);
+  });
+}
+
+void ClanController::StartClanTask() {
+  canvasGuildTask = templateClanTask.Instantiate();
+  canvasGuildTask->SetActive(true);
+  SetInTask(true);
+}
+
+void ClanController::OnActionGuildTaskDidFinished(int count) {
+  const auto report = [task = canvasGuildTask](bool success, const std::string& error) {
+    if (!success && task) AlertError(error, task.Get());
+    NotificationCenter::PostEvent(Config::Notify_ClanCompleteOneTask, error);
+  };
+  Game::clanSys->UploadTaskScore(count, BusyUntil(report, canvasGuildTask.Get()));
+}
+
+void ClanController::OnActionGuildTaskUIDidClosed() { SetInTask(false); }
+
+void ClanController::SetInTask(bool inTask) {
+  _inTask = inTask;
+  for (const auto& canvas : {goCanvasUI, goCanvasDefault, goCanvasClan}) canvas->SetActive(!inTask);
+}

@@ -1,0 +1,41 @@
+#include "clan/info/clan_cells.h"
+
+#include <string>
+
+#include "clan/clan_screens.h"
+#include "clan/clan_system.h"
+#include "engine/drawing/image.h"
+#include "engine/drawing/text.h"
+#include "game/game.h"
+#include "online/illegal_words_filter.h"
+
+namespace {
+
+constexpr auto kFullInk = engine::Color::Hex(0xeba25c);
+constexpr auto kRoomLeftInk = engine::Color::Hex(0x92a6b9);
+
+}  // namespace
+
+void ClanListCell::BindData(const ClanInfo& ci) {
+  clanInfo = ci;
+  UpdateUI();
+}
+
+void ClanListCell::UpdateUI() {
+  clan_screens::ShowBadge(*imgIcon, clanInfo.curIcon);
+  textName->SetText(FilterWords(clanInfo.teamName));
+  textDesc->SetText(FilterWords(clanInfo.desc));
+  textLevel->SetText(std::to_string(clanInfo.level));
+  textMembers->SetText(clan_screens::MemberCountText(clanInfo));
+}
+
+void ClanListCell::OnBtnClickCell() {
+  if (OnActionCellClicked) OnActionCellClicked(clanInfo);
+}
+
+void ClanLeaderboardCell::UpdateUI() {
+  ClanListCell::UpdateUI();
+  textRank->SetText(std::to_string(clanInfo.rank));
+  textMembers->color = clanInfo.curMembers == clanInfo.maxMembers ? kFullInk : kRoomLeftInk;
+  imgBG->sprite = Game::clanSys->IsOwnClan(clanInfo.teamId) ? sprSelfCellBG : sprNormalCellBG;
+}
