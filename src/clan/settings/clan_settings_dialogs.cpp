@@ -19,7 +19,8 @@ namespace {
 
 constexpr int kFirstBadgeId = 1;
 
-/// A field shows its text filtered. One that still reads so has not been changed, and may not be the player's to change.
+/// A field shows its text filtered. One that still reads so has not been changed, and may not be the player's to
+/// change.
 const std::string& EditedText(const engine::InputField& field, const std::string& original) {
   return field.Value() == FilterWords(original) ? original : field.Value();
 }

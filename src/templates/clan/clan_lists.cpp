@@ -106,7 +106,8 @@ void BuildClanInfo(Node& root) {
   buttons.SecondaryButton("OnBtnMemberList", "TEXT_GUILD_MEMBER_MEMBER", "people")
       .Flex()
       .OnClick(dialog, &DlgClanInfo::OnBtnMemberList);
-  dialog.btnJoin = buttons.PrimaryButton("btnJoin", "TEXT_GUILD_JOIN").Flex().OnClick(dialog, &DlgClanInfo::OnBtnJoinClan);
+  dialog.btnJoin =
+      buttons.PrimaryButton("btnJoin", "TEXT_GUILD_JOIN").Flex().OnClick(dialog, &DlgClanInfo::OnBtnJoinClan);
 }
 
 void BuildSelfClanInfo(Node& root) {

@@ -130,7 +130,9 @@ void BuildMemberInfo(Node& root) {
   AddPlayerCard(parts.body, card);
 
   const auto addChange = [&card](const Box& row) {
-    row.SecondaryButton("OnBtnChangeRole", "TEXT_GUILD_CHANGE_ROLE").Flex().OnClick(card, &DlgClanMemberInfo::OnBtnChangeRole);
+    row.SecondaryButton("OnBtnChangeRole", "TEXT_GUILD_CHANGE_ROLE")
+        .Flex()
+        .OnClick(card, &DlgClanMemberInfo::OnBtnChangeRole);
     return row;
   };
   const auto addKick = [&card](const Box& row) {
