@@ -4,6 +4,7 @@
 #include "engine/sound/audio_source.h"
 #include "framework/audio_manager.h"
 #include "framework/gc_manager.h"
+#include "framework/music_rotation.h"
 #include "framework/usage.h"
 #include "game/game.h"
 #include "game/ship/ad_boost_controller.h"
@@ -20,7 +21,8 @@ namespace {
 void AddAudio(engine::Node& root) {
   auto& audio = root.Add<Tarnwell::AudioManager>();
   audio.musicSource = root.AddChild("musicSource").Add<engine::AudioSource>();
-  audio.musicSource->loop = true;
+  root.Add<MusicRotation>(*audio.musicSource,
+                          std::vector{engine::AudioClip::Load("music_calm"), engine::AudioClip::Load("music_flight")});
   audio.efxSource = root.AddChild("efxSource").Add<engine::AudioSource>();
 }
 

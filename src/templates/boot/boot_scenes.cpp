@@ -4,6 +4,7 @@
 #include "scene/boot/boot_dialogs.h"
 #include "scene/boot/loading_scene.h"
 #include "scene/flow/transit_scenes.h"
+#include "templates/boot/flying_ship.h"
 #include "templates/kit/kit.h"
 #include "templates/root.h"
 #include "templates/tables.h"
@@ -13,9 +14,6 @@ namespace {
 
 using namespace kit;
 
-constexpr char kTitle[] = "ORVALIS";
-constexpr TextStyle kLogo{112, true, color::kText};
-
 /// The game's name over a ship that leaves the Earth. It has no text that needs the tables.
 Box TitleScreen(Node& scene) {
   const Box canvas = Canvas(scene);
@@ -24,15 +22,10 @@ Box TitleScreen(Node& scene) {
   canvas.Shade(color::kSky, 520, anchor::kBottom);
   canvas.Picture("Moon", "planets/planet_06_small", 170).Pin(anchor::kRight, {-50, 90});
 
-  const Box ship = canvas.Group("Ship").Pin(anchor::kCenter, {0, 70});
-  ship.Picture("Halo", "ship/halo", 260).Pin(anchor::kCenter, {0, -190});
-  const auto flame = ship.Picture("Flame", "ship/flame", 220).Pin(anchor::kTop, {0, -112});
-  ship.Picture("Body", "ship/body", 350);
-  Pulse(flame.node(), 1.1f, 0.22f);
-  Bob(*ship, {0, 10}, 3);
+  Bob(*FlyingShip(canvas).Pin(anchor::kCenter, {0, 70}), {0, 10}, 3);
 
   canvas.Picture("Glow", "effects/glow", 700).Ink(color::kSpeed.WithAlpha(0.16f)).Pin(anchor::kTop, {0, 110});
-  canvas.Label("Title", kLogo).Literal(kTitle).Shadowed().DockTop(140, 170);
+  canvas.Picture("Logo", "title/logo", 680).Size(680, 220).Pin(anchor::kTop, {0, -100});
   return canvas;
 }
 
