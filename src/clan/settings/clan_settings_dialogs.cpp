@@ -42,11 +42,11 @@ void ClanSettingsDialog::OnBtnChangeIcon() {
   picker->OnActionSelectIcon = [self = engine::Ref(this)](const SDGuildBadge* badge) {
     if (self) self->SelectIcon(badge);
   };
-  picker->OnCellClicked(badge_);
+  picker->OnCellClicked(_selectIcon);
 }
 
 void ClanSettingsDialog::SelectIcon(const SDGuildBadge* badge) {
-  badge_ = badge;
+  _selectIcon = badge;
   clan_screens::ShowBadge(*imgIcon, badge->id);
 }
 
@@ -79,7 +79,7 @@ void DlgCreateClan::OnBegin() {
   SetPrivate(false);
 }
 
-double DlgCreateClan::Price() const { return Global::GUILD_CREATE_COST + badge_->price; }
+double DlgCreateClan::Price() const { return Global::GUILD_CREATE_COST + _selectIcon->price; }
 
 void DlgCreateClan::SelectIcon(const SDGuildBadge* badge) {
   ClanSettingsDialog::SelectIcon(badge);
@@ -88,13 +88,13 @@ void DlgCreateClan::SelectIcon(const SDGuildBadge* badge) {
 
 void DlgCreateClan::OnBtnCreateClan() {
   if (!CheckForm(Price())) return;
-  const auto onCreated = [self = engine::Ref(this), price = Price(), iconId = badge_->id] {
+  const auto onCreated = [self = engine::Ref(this), price = Price(), iconId = _selectIcon->id] {
     Game::player->Cost(Currency::HC, price, LogSource::CC, iconId);
     clan_screens::PlaySound("fanfare");
     NotificationCenter::PostEvent(Config::Notify_ClanCreateSuccess);
     if (self) self->Close();
   };
-  Game::clanSys->CreateClan(inputName->Value(), inputDesc->Value(), badge_->id, tglPrivate->IsOn(),
+  Game::clanSys->CreateClan(inputName->Value(), inputDesc->Value(), _selectIcon->id, tglPrivate->IsOn(),
                             inputPassword->Value(), BusyRequest(node().Parent(), onCreated));
 }
 
@@ -130,17 +130,17 @@ void DlgEditClan::SelectIcon(const SDGuildBadge* badge) {
 }
 
 void DlgEditClan::OnBtnOK() {
-  const double price = Game::clanSys->HaveBoughtBadge(*badge_) ? 0 : badge_->price;
+  const double price = Game::clanSys->HaveBoughtBadge(*_selectIcon) ? 0 : _selectIcon->price;
   if (awaitingAnswer_ || !CheckForm(price)) return;
 
-  const auto answer = BusyRequest(node().Parent(), [self = engine::Ref(this), price, iconId = badge_->id] {
+  const auto answer = BusyRequest(node().Parent(), [self = engine::Ref(this), price, iconId = _selectIcon->id] {
     if (price > 0) Game::player->Cost(Currency::HC, price, LogSource::EC, iconId);
     NotificationCenter::PostEvent(Config::Notify_ClanEditSuccess);
     if (self) self->Close();
   });
   awaitingAnswer_ = true;
   const ClanInfo& clan = Game::clanSys->selfClan;
-  Game::clanSys->EditClan(EditedText(*inputName, clan.teamName), EditedText(*inputDesc, clan.desc), badge_->id,
+  Game::clanSys->EditClan(EditedText(*inputName, clan.teamName), EditedText(*inputDesc, clan.desc), _selectIcon->id,
                           tglPrivate->IsOn(), inputPassword->Value(), [answer](bool success, const std::string& error) {
                             awaitingAnswer_ = false;
                             answer(success, error);

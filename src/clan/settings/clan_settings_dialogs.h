@@ -42,7 +42,7 @@ class ClanSettingsDialog : public Tarnwell::Dialog {
   /// Whether the player can pay and every text has a fit length. The first thing that is amiss is shown.
   bool CheckForm(double price);
 
-  const SDGuildBadge* badge_ = nullptr;
+  const SDGuildBadge* _selectIcon = nullptr;
 };
 
 /// Founds a clan.

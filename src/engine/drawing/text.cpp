@@ -6,6 +6,7 @@
 #include "engine/drawing/painter.h"
 #include "engine/drawing/screen.h"
 #include "engine/node.h"
+#include "platform/text.h"
 
 namespace engine {
 namespace {
@@ -132,6 +133,12 @@ Paragraph Text::FitInto(Vec2 box) const {
   Paragraph paragraph = paragraph_;
   if (FitsIn(box, paragraph)) return paragraph;
   if (wrap_ && box.x > 0) paragraph.width = box.x;
+  if (ellipsis_ && !FitsIn(box, paragraph)) {
+    // Cutting shortens lines, but cannot be relied on to drop whole ones.
+    for (const char* lineBreak : {"\n", "\r", "\u2028", "\u2029"}) {
+      paragraph.text = platform::Replace(paragraph.text, lineBreak, " ");
+    }
+  }
 
   while (minFontSize_ > 0 && paragraph.fontSize > minFontSize_ && !FitsIn(box, paragraph)) {
     constexpr float kShrinkStep = 0.95f;

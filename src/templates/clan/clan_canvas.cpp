@@ -46,7 +46,7 @@ void FillNotJoined(const Box& page, Node& dialogs) {
   view.templateHCNotEnough = PrefabAt("Dialogs/DlgNotEnoughDM");
 
   AddFleet(page);
-  view.textTips = page.Paragraph("textTips", type::kFigure).Cut().Height(140);
+  view.textTips = page.Paragraph("textTips", type::kFigure).Cut().Height(100);
   const Box perks = page.Card("Perks").Pad(Insets::Axes(28, 20));
   AddPerk(perks, "speed", color::kSpeed, "TEXT_GUILD_PERK_SPEED");
   AddPerk(perks, "station", color::kReward, "TEXT_GUILD_PERK_STATION");

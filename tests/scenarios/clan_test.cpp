@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <string>
+
+#include "driver/clan_mates.h"
+#include "driver/driver_process.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "server/server.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr int kGems = 3000;
+
+/// A game in a process of its own, at the clan canvas.
+class Captain : public DriverProcess {
+ public:
+  Captain(const std::string& name, const server::Server& backend)
+      : DriverProcess(test::TempFolder() / name,
+                      {"--server", backend.Url(), "--now", platform::clock::WorldUtcNow().ToIso()}) {
+    Do(R"(pref Key_CurLanguage "English")");
+    Do("pref Key_HaveAcceptPrivacy true");
+    Do("pref Key_GameData " + Json(ClanReadyGame(kGems).dump()).dump());
+    Do("until ChangeDisplayNameDialog");
+    Do("type ChangeDisplayNameDialog/inputFiledName " + name);
+    Tap("ChangeDisplayNameDialog/btnOK");
+    Tap("ClanButton");
+    Do("until ClanNotJoin");
+  }
+
+  /// Each tap is given time for its dialog to open or close.
+  void Tap(const std::string& target) {
+    Do("tap " + target);
+    Do("run 0.5");
+  }
+
+  void Confirm(const std::string& target) {
+    Tap(target);
+    Tap("Dialog/ButtonConfirm");
+  }
+
+  void AskToJoin(const std::string& password) {
+    Do("type DlgClanPassword/inputPassword " + password);
+    Tap("DlgClanPassword/OnBtnOK");
+  }
+
+  /// Plays on until the screen has that text. Pushes travel in real time.
+  testing::AssertionResult Sees(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    Json texts;
+    while (std::chrono::steady_clock::now() < deadline) {
+      Do("run 0.1");
+      texts = Do("screen")["texts"];
+      if (std::ranges::count(texts, Json(text)) > 0) return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the screen has " << texts;
+  }
+
+  int Spent() { return kGems - std::stoi(State()["player"]["rmb"].get<std::string>()); }
+};
+
+TEST(ClanScenario, ThreePlayersSeeAClansWholeLifeAndPayEachPriceOnce) {
+  const server::Server backend(
+      {.dataDir = test::TempFolder() / "server", .tablesDir = platform::AssetFolder() / "data"});
+  Captain ada("Ada", backend), bo("Boris", backend), cy("Cyra", backend);
+
+  ada.Tap("ClanNotJoin/OnBtnCreate");
+  ada.Do("type DlgCreateClan/inputName Night Owls");
+  ada.Tap("DlgCreateClan/tglPrivate");
+  ada.Do("type DlgCreateClan/inputPassword hoot");
+  ada.Tap("DlgCreateClan/btnChangeIcon");
+  ada.Tap("ClanIconListCell[4]/OnBtnClickCell");
+  ada.Tap("DlgClanIconList/OnBtnOK");
+  ada.Tap("DlgCreateClan/OnBtnCreateClan");
+  ASSERT_TRUE(ada.Sees("Members: 1/15"));
+
+  bo.Tap("ClanNotJoin/OnBtnJoin");
+  bo.Tap("ClanListCell/OnBtnClickCell");
+  bo.Tap("DlgClanInfo/btnJoin");
+  bo.AskToJoin("toot");
+  ASSERT_THAT(bo.Text("Dialog/TextContent"), testing::HasSubstr("password"));
+  bo.Tap("Dialog/ButtonConfirm");
+  bo.AskToJoin("hoot");
+  ASSERT_TRUE(bo.Sees("Members: 2/15"));
+  EXPECT_EQ(bo.Do("screen")["dialogs"], Json::array());
+
+  cy.Tap("ClanCanvas/tglClanLB");
+  cy.Tap("ClanLeaderboardCell/OnBtnClickCell");
+  cy.Tap("DlgClanInfo/btnJoin");
+  cy.AskToJoin("hoot");
+  for (Captain* each : {&ada, &bo, &cy}) ASSERT_TRUE(each->Sees("Members: 3/15"));
+
+  for (Captain* each : {&bo, &cy}) each->Tap("ClanJoined/tglChat");
+  bo.Do("type ClanChat/Input Hello, owls");
+  bo.Do("run 0.5");
+  bo.Tap("ClanChat/OnInputButton");
+  for (Captain* each : {&bo, &cy}) ASSERT_TRUE(each->Sees("Hello, owls"));
+  ada.Do("until ClanJoined/tglChat/UIPrompt");
+
+  ada.Tap("ClanMemberCell[1]/OnBtnClickCell");
+  ada.Tap("DlgClanMemberInfo/OnBtnChangeRole");
+  ada.Tap("DlgClanChangeRole/tglElder");
+  ada.Tap("DlgClanChangeRole/OnBtnOK");
+  ASSERT_TRUE(cy.Sees("Ada promoted Boris to Elder."));
+  bo.Tap("ClanJoined/tglMembers");
+  ASSERT_TRUE(bo.Sees("Edit"));
+
+  bo.Tap("ClanMemberCell[2]/OnBtnClickCell");
+  bo.Confirm("DlgClanMemberInfo/OnBtnKickOut");
+  ASSERT_TRUE(cy.Sees("Chat with other captains"));
+  for (Captain* each : {&ada, &bo}) ASSERT_TRUE(each->Sees("Members: 2/15"));
+
+  ada.Tap("ClanMembers/btnTransfer");
+  ada.Tap("DlgClanTransferOwner/OnBtnClickCell");
+  ada.Confirm("DlgClanTransferOwner/btnOK");
+  ASSERT_TRUE(bo.Sees("Hand over"));
+  ASSERT_TRUE(ada.Sees("Leave"));
+  EXPECT_FALSE(ada.IsShown("ClanMembers/btnExpand"));
+
+  bo.Tap("ClanMembers/btnExpand");
+  bo.Confirm("DlgClanExpandMaxMembers/OnBtnConfirmExtend");
+  for (Captain* each : {&ada, &bo}) ASSERT_TRUE(each->Sees("Members: 2/20"));
+
+  ada.Confirm("ClanMembers/btnExit");
+  ASSERT_TRUE(ada.Sees("Chat with other captains"));
+  ASSERT_TRUE(bo.Sees("Members: 1/20"));
+
+  bo.Tap("ClanMembers/OnBtnClanInfo");
+  bo.Confirm("DlgSelfClanInfo/btnDrop");
+  ASSERT_TRUE(bo.Sees("Chat with other captains"));
+  cy.Tap("ClanNotJoin/OnBtnJoin");
+  cy.Do("until DlgClanList/goEmpty");
+
+  EXPECT_EQ(ada.Spent(), 800 + 100);
+  EXPECT_EQ(bo.Spent(), 500);
+  EXPECT_EQ(cy.Spent(), 0);
+  for (Captain* each : {&ada, &bo, &cy}) each->Quit();
+}
+
+}  // namespace
