@@ -11,7 +11,8 @@
 #include "engine/input/input.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
-#include "framework/ui.h"
+#include "game/game.h"
+#include "game/statistic.h"
 #include "online/api.h"
 #include "platform/device.h"
 #include "platform/text.h"
@@ -189,6 +190,21 @@ TEST_F(ClanScreens, WhatPlayersWroteIsFilteredEverywhereAndAnElderMayChangeOnlyT
   expectMasked("DlgEditClan/OnBtnOK", "No ****");
   EXPECT_EQ(d.State()["clanSys"]["desc"], "No ****");
   expectMasked("ClanJoined/tglChat", "**** {1} promoted Nova to Elder.");
+}
+
+TEST_F(ClanScreens, AClanCannotBeJoinedFromTooFarBehindOrWhenItIsFull) {
+  const std::string clan = ClanMate("Ada").Found("Owls");
+  Game::statistic->maxHistoryPlanetId = 34;
+  JoinFirstListed();
+  EXPECT_THAT(TakeAlert(), HasSubstr("planet 35"));
+  Back();
+  Back();
+
+  for (int members = 1; members < 15; ++members) ClanMate("Boris").Join(clan);
+  Tap("ClanCanvas/tglClanLB");
+  Tap("ClanLeaderboardCell/OnBtnClickCell");
+  EXPECT_EQ(d.Text("DlgClanInfo/textMembers"), "15/15");
+  EXPECT_FALSE(d.IsEnabled("DlgClanInfo/btnJoin"));
 }
 
 TEST_F(ClanScreens, FindingSearchesOnceAndNotWhenTheDialogIsClosed) {
