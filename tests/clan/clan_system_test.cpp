@@ -72,6 +72,7 @@ TEST_F(Clans, TheOwnerRunsTheClanAndHandsItOver) {
   std::string log;
   const platform::log::Receiver receiver([&](auto, std::string_view line) { log += line; });
   Found();
+  platform::log::SetPlainLinesEnabled(true);  // The root object has switched them off.
   EXPECT_TRUE(clans().IsOwner() && clans().CanExpandCapacity());
   EXPECT_EQ(ErrorOf(&ClanSystem::EditClan, "Wanderers", "Hello", 1, true, kPassword), "");
   EXPECT_EQ(clans().selfClan.teamName, "Wanderers");
