@@ -14,7 +14,7 @@ using engine::Image;
 
 constexpr int kSkillButtons = 5;
 constexpr float kSkillSize = 108;
-constexpr float kRouteWidth = 12;
+constexpr float kRouteWidth = 16;
 constexpr float kTargetSize = 60;
 
 /// A tab covers a faint lock, which is all that the player sees until it is earned.
@@ -133,9 +133,10 @@ UIShipProgress& AddRoute(const Builder& column) {
   AddRouteLengths(root.Add<engine::Animator>(), *route);
 
   const float side = (kTargetSize - kRouteWidth) / 2;
-  const auto track = route.Panel("sbProgress", surface::kBar.Tinted(color::kEdge.WithAlpha(0.6f)));
+  const auto track = route.Panel("sbProgress", surface::kBar.Tinted(color::kEdge));
   track.Stretch({side, kTargetSize + 20, side, 0});
-  progress.imgForeground = track.Panel("imgForeground", surface::kBar.Tinted(color::kSpeed)).Stretch();
+  track.Panel("Groove", surface::kBar.Tinted(color::kWell)).Stretch(Insets::All(2));
+  progress.imgForeground = track.Panel("imgForeground", surface::kBar.Tinted(color::kSpeed)).Stretch(Insets::All(2));
   progress.imgForeground->fill = Image::Fill::FromBottom;
 
   const Box target = route.Group("Target").Size(kTargetSize, kTargetSize).Pin(anchor::kTop, {0, -8});
@@ -146,12 +147,9 @@ UIShipProgress& AddRoute(const Builder& column) {
 
   const Box marker = track.Group("Marker").Size(44, 44);
   marker.Picture("Ship", "tabs/engines", 48);
-  progress.textProgress = marker.Label("textProgress", type::kSmall)
-                              .Ink(color::kText)
-                              .Shadowed()
-                              .Right()
-                              .Size(120, 30)
-                              .Pin(anchor::kRight, {-46, 0});
+  const auto plate = marker.Panel("Plate", surface::kCapsule.Tinted(color::kWell.WithAlpha(0.8f))).Size(106, 32);
+  plate.Pin(anchor::kRight, {-44, 0});
+  progress.textProgress = plate.Label("textProgress", type::kSmall).Ink(color::kText).Stretch(Insets::Axes(6, 0));
 
   const Widget<engine::ScrollBar> bar(track.node().Add<engine::ScrollBar>(*marker));
   bar->interactable = false;

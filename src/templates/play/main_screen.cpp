@@ -25,7 +25,7 @@ Box AddReadout(const Box& top) {
   readout.textDistance->SetShrinkToFit(30);
   readout.textSpeed = lines.Label("textSpeed", {30, false, color::kSpeed}).Shadowed().Height(44);
 
-  const Box vip = lines.Row("goVIP", 6).On(surface::kCapsule.Tinted(color::kReward)).Size(112, 34).Hidden();
+  const Box vip = lines.Row("goVIP", 6).On(surface::kCapsule.Tinted(color::kReward)).Size(136, 34).Hidden();
   vip.Justify(Align::Center).AlignSelf(Align::Center)->graphic()->raycastTarget = false;
   vip.Glyph("crown", 24, color::kOnGold);
   vip.Caption("TEXT_VIP_MARK", {22, true, color::kOnGold});
