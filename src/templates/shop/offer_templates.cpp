@@ -81,7 +81,7 @@ void BuildBeginnerPack(Node& root) {
   for (int star = 0; star < 3; ++star) plate.Glyph("star", 24, color::kReward);
 
   const Box perks = body.Column("Perks", kSmallGap);
-  const Perk alien = AddPerk(perks, "aliens/alien_default", "textAlienName1", "textAlienDesc0");
+  const Perk alien = AddPerk(perks, "tabs/aliens", "textAlienName1", "textAlienDesc0");
   dialog.textAlienName1 = alien.name;
   dialog.textAlienDesc0 = alien.desc.Ink(color::kGood);
   AddTerms(body, perks, dialog);
