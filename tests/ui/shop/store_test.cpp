@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(Offer{"Gems", "", "DlgShopCell[1]/OnBtnBuy", 550, [] { return Shopper::Gems() > 0; }},
                     Offer{"Beginner", "DlgShopPackCell[0]", "DlgBeginnerPack/OnBtnBuy", 500, HasBeginnerAlien},
                     Offer{"Powerup", "DlgShopPackCell[1]", "DlgPowerupPack/OnBtnBuy", 300, OwnsPowerupPack},
-                    Offer{"VIP", "DlgShopPackCell[2]", "DlgVIPPack/OnBtnBuy", 0, [] { return Game::player->IsVIP(); }}));
+                    Offer{"VIP", "DlgShopPackCell[2]", "DlgVIPPack/OnBtnBuy", 0,
+                          [] { return Game::player->IsVIP(); }}));
 
 TEST(Store, APackWhoseDialogExpiresUnderTheSheetIsStillGrantedOnce) {
   Shopper d;
