@@ -76,13 +76,15 @@ void Dialog::CloseOnTouchOutside() {
 void Dialog::OnBegin() { Open(); }
 
 void Dialog::Open() {
+  if (IsClosing()) return;
+  // A dialog that opens again, to present its next item, keeps its backdrop.
+  if (animatorMask && !_openCalled) animatorMask->Open();
   if (animatorContent) {
     animatorContent->actionOpened = [this] { _openCalled = true; };
     animatorContent->Open();
   } else {
     _openCalled = true;
   }
-  if (animatorMask) animatorMask->Open();
 }
 
 void Dialog::Close() {

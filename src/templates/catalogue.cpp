@@ -22,6 +22,8 @@ void Install() {
   ListClanMemberDialogs();
   ListChatTestScene();
   ListFlightTestScenes();
+  ListRewardDialogs();
+  ListSettingsDialogs();
   ListDemoScene();
   ListCurrencyDialogs();
   ListShopDialogs();

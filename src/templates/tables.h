@@ -20,6 +20,8 @@ void ListClanSettingsDialogs();
 void ListClanMemberDialogs();
 void ListChatTestScene();
 void ListFlightTestScenes();
+void ListRewardDialogs();
+void ListSettingsDialogs();
 void ListDemoScene();
 void ListCurrencyDialogs();
 void ListShopDialogs();

@@ -1,28 +1,32 @@
 #include "templates/aliens/alien_templates.h"
 #include "templates/clan/clan_canvas.h"
 #include "templates/play/main_screen.h"
+#include "templates/rewards/reward_buttons.h"
 #include "templates/shop/shop.h"
 #include "templates/upgrades/upgrade_lists.h"
+#include "ui/hud/ui_activity.h"
 
 namespace templates {
 
 void FillPlaces(const MainScreenPlaces& places) {
-  // The upgrade lists, with their bulk-buy choices in the header.
   AddUpgradeLists(places);
 
   AddAlienList(places.aliens);
 
-  // The shop.
   shop::AddTab(places.shop.list, places.shop.header);
 
-  // Left: settings, then the daily reward, task, mail and clock notice. Right: achievements.
+  places.leftButtons.RoundButton("Settings", "gear", kit::color::kMuted).Opens("Dialogs/DlgSetting");
+  UIActivity& activity = AddActivityButtons(places.leftButtons);
+  AddAchievementButton(places.rightButtons);
 
   // Left: invite. Right: leaderboard.
 
   AddClanButton(places.rightButtons);
 
-  // Left: the offers.
-  shop::AddOffers(places.leftButtons);
+  const shop::OfferButtons offers = shop::AddOffers(places.leftButtons);
+  activity.goBeginnerPack = offers.beginnerPack;
+  activity.goPowerupPack = offers.powerupPack;
+  activity.goVIPPack = offers.vipPack;
 
   // Left: the promoted app.
 }
