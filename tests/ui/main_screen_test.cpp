@@ -189,6 +189,7 @@ TEST_F(MainScreen, TheVIPMarkFollowsThePurchaseOfTheVIPPackAtOnce) {
 TEST_F(MainScreen, NoButtonIsCoveredOrOffScreenInAnyWindowWithTheSheetOpenOrClosed) {
   const kit::Box left(*engine::World::FindNamed("LeftButtons"));
   const auto shownCount = [&] { return std::ranges::count_if(left->Children(), &engine::Node::IsActive); };
+  d.Run(10);  // The offers that are due come up by themselves.
   while (shownCount() < 10) left.RoundButton("Extra", "gift");
 
   for (const glm::ivec2 window : {glm::ivec2(540, 960), {450, 1050}, {1600, 900}}) {
