@@ -33,7 +33,7 @@ std::string WithUnit(double value, SDUnit::Type type, double SDUnit::*divisor, s
   const SDUnit& unit = *StaticTables::Current().unitDataManager.GetUnit(type, value);
   const double scaled = value / unit.*divisor;
   std::string_view pattern = scaled >= 100 ? "0.0" : "0.00";
-  if (unit.id == kBaseUnitId) pattern = "0";
+  if (unit.id == kBaseUnitId || value == 0) pattern = "0";
   if (scaled > kLargestPlainMeasure) pattern = "0.0E0";
   return NumberText(scaled, pattern) + unit.*text;
 }

@@ -36,6 +36,7 @@ TEST_F(Labels, NumbersTakeTheirUnitFromTheTable) {
   }
   EXPECT_EQ(Util::FormatDistance(2e6), "2000.0km");
   EXPECT_EQ(Util::FormatSpeed(6e8), "2.00c");
+  EXPECT_EQ(Util::FormatMoney(0), "0");
   EXPECT_EQ(Util::FormatMoneySpeed(12), "12/s");
 }
 

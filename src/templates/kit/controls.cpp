@@ -11,6 +11,7 @@ using engine::Control;
 using engine::Image;
 
 constexpr float kLip = 5;
+constexpr float kDisabledOpacity = 0.45f;
 constexpr float kFieldHeight = 84;
 
 void PaintInk(const Node& node, Color ink) {
@@ -36,7 +37,7 @@ Widget<T> AddControl(const Builder& parent, std::string name) {
 
 void FadeWhenDisabled(Control& control, Node& face) {
   control.onStateChanged.Add(
-      [&face](Control::State state) { face.SetOpacity(state == Control::State::Disabled ? 0.45f : 1); });
+      [&face](Control::State state) { face.SetOpacity(state == Control::State::Disabled ? kDisabledOpacity : 1); });
 }
 
 }  // namespace
@@ -141,10 +142,11 @@ Widget<engine::Toggle> Builder::Segment(std::string name, std::string key) const
   segment->shownWhenOn = segment.Panel("Chosen", surface::kChosen).Stretch();
   if (!key.empty()) segment.Caption(std::move(key), type::kSmallBold);
   group->Add(*segment);
-  FadeWhenDisabled(*segment, segment.Content());
 
-  const auto paint = [toggle = &*segment](auto) {
-    PaintInk(toggle->node(), toggle->IsOn() ? color::kText : color::kMuted);
+  // The chosen one stays bright even where it takes no taps.
+  const auto paint = [toggle = &*segment, &face = segment.Content()](auto) {
+    PaintInk(face, toggle->IsOn() ? color::kText : color::kMuted);
+    face.SetOpacity(toggle->IsOn() || toggle->Interactable() ? 1 : kDisabledOpacity);
   };
   segment->onValueChanged.Add(paint);
   segment->onStateChanged.Add(paint);

@@ -27,20 +27,17 @@ constexpr double kSecondsBeforeRequest = 1.5;
 constexpr double kLongestWaitAfterAnswer = 10;
 constexpr const char* kNothingAhead = "--";
 
-/// Nothing reads "0", without the decimals that other amounts below 1 have.
-std::string AmountText(double amount) { return amount > 0 ? Util::FormatAmount(amount) : "0"; }
-
 /// Those whom the backend has yet to confirm are at home too.
-std::string HumansAtHomeText() { return AmountText(Game::statistic->PrestigeHuman() + API::HistoyHuman()); }
+std::string HumansAtHomeText() { return Util::FormatAmount(Game::statistic->PrestigeHuman() + API::HistoyHuman()); }
 
-std::string PercentText(double ratio) { return AmountText(ratio * 100) + "%"; }
+std::string PercentText(double ratio) { return Util::FormatAmount(ratio * 100) + "%"; }
 
 std::string BonusText() { return PercentText(Game::statistic->MultiplierReturnEarth() - 1); }
 
 /// Only a planet that has been reached before gives away all of its colonists.
 std::string HumansAheadText(const SDTarget& target) {
-  if (target.id > Game::statistic->maxHistoryPlanetId) return Format("+{0}+?", AmountText(target.baseHuman));
-  return "+" + AmountText(target.PrestigeHuman());
+  if (target.id > Game::statistic->maxHistoryPlanetId) return Format("+{0}+?", Util::FormatAmount(target.baseHuman));
+  return "+" + Util::FormatAmount(target.PrestigeHuman());
 }
 
 }  // namespace
@@ -57,7 +54,7 @@ void DlgReturnEarth::OnBegin() {
 void DlgReturnEarth::ShowGains() {
   textHavePrestigeHuman->SetText(HumansAtHomeText());
   textHaveMultiplier->SetText(BonusText());
-  textCurPrestigeHuman->SetText(" " + Highlighted("+" + AmountText(parameter->prestigeHuman)));
+  textCurPrestigeHuman->SetText(" " + Highlighted("+" + Util::FormatAmount(parameter->prestigeHuman)));
   textCurMultiplier->SetText(BonusGainText(parameter->award));
 
   const SDTarget& target = *Game::ship->currentTarget;
