@@ -36,7 +36,7 @@ void DlgPushNotifications::BindSwitch(engine::Button& button, void (*flip)()) {
 
 void DlgPushNotifications::RefreshUI() {
   const auto show = [this](engine::Button& button, bool isOn) {
-    button.node().Get<engine::Image>()->sprite = isOn ? sprOn : sprOff;
+    button.node().GetInChildren<engine::Image>()->sprite = isOn ? sprOn : sprOff;
   };
   const PushNotificationSystem& settings = *Game::pushSys;
   show(*btnMain, settings.isOn4Main());

@@ -11,7 +11,7 @@ class Button;
 /// Lets the player switch each reminder on or off, or all of them at once.
 class DlgPushNotifications final : public Tarnwell::Dialog {
  public:
-  /// Each has an image on its own node, which shows `sprOn` or `sprOff`.
+  /// Each has an image on or below its node, which shows `sprOn` or `sprOff`.
   engine::Ref<engine::Button> btnMain;
   engine::Ref<engine::Button> btnSkill;
   engine::Ref<engine::Button> btnPlanet;

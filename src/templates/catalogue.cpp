@@ -16,6 +16,7 @@ void Install() {
   ListStatistics();
   ListTutorial();
   ListNameDialogs();
+  ListAccountDialogs();
   ListPlanets();
   ListClanInfoDialogs();
   ListClanSettingsDialogs();

@@ -14,6 +14,7 @@ void ListReturnToEarth();
 void ListStatistics();
 void ListTutorial();
 void ListNameDialogs();
+void ListAccountDialogs();
 void ListPlanets();
 void ListClanInfoDialogs();
 void ListClanSettingsDialogs();

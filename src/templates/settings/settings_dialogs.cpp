@@ -1,4 +1,6 @@
 #include "framework/small_components.h"
+#include "online/dlg_push_notifications.h"
+#include "online/profile/national_flags.h"
 #include "templates/kit/kit.h"
 #include "templates/tables.h"
 #include "ui/settings/dlg_setting.h"
@@ -31,7 +33,12 @@ void AddEntries(const Box& menu) {
   menu.MenuButton("Language", "language", "TEXT_LANGUAGE").Opens("Dialogs/LanguageSelectDialog");
   menu.MenuButton("Statistics", "stats", "TEXT_STATISTICS").Opens("Dialogs/DlgStatistic");
 
-  // The player's name and account, notifications and invites.
+  const auto rename = menu.CardButton("Rename").Opens("Dialogs/ChangeDisplayNameDialog");
+  rename.Picture("Flag", {}, 42).Add<FlagImage>();
+  rename.Caption("TEXT_NAME_AND_FLAG", type::kName).Left().Flex();
+  rename.Glyph("next", 28, color::kMuted);
+  menu.MenuButton("Account", "cloud", "TEXT_ACCOUNT").Opens("Dialogs/DlgAccountSetting");
+  menu.MenuButton("Notifications", "bell", "TEXT_PUSH_TITLE").Opens("Dialogs/DlgPushNotifications");
 
   // Rating and more games.
 
@@ -75,6 +82,25 @@ void BuildAdvancedSettings(Node& root) {
       body.Button("btnClearData", look::kDanger, "TEXT_CLEAR_DATA", "trash").Opens("Dialogs/ClearDataConfirm");
 }
 
+void BuildPushNotifications(Node& root) {
+  auto [dialog, body] = Dialog<DlgPushNotifications>(root, "TEXT_PUSH_TITLE");
+  dialog.sprOn = Sprite::Load(kSwitchOn);
+  dialog.sprOff = Sprite::Load(kSwitchOff);
+  body.Emblem("bell", color::kReward);
+  body.Paragraph("textDesc").Key("TEXT_PUSH_DESC");
+  const Box rows = body.Column("Rows", kSmallGap);
+  const auto addSwitch = [&rows](std::string name, std::string_view icon, std::string key) {
+    return SwitchButton(SettingRow(rows, icon, std::move(key)), std::move(name)).first;
+  };
+  dialog.btnMain = addSwitch("btnMain", "bell", "TEXT_PUSH_ALL");
+  rows.Divider();
+  dialog.btnSkill = addSwitch("btnSkill", "bolt", "TEXT_PUSH_SKILL");
+  dialog.btnPlanet = addSwitch("btnPlanet", "planet", "TEXT_PUSH_PLANET");
+  dialog.btnLeaderboard = addSwitch("btnLeaderboard", "ranking", "TEXT_PUSH_LEADERBOARD");
+  dialog.btnClanChat = addSwitch("btnClanChat", "chat", "TEXT_PUSH_GUILD_CHAT");
+  dialog.btnFreeTask = addSwitch("btnFreeTask", "station", "TEXT_PUSH_GUILD_TASK");
+}
+
 void BuildClearDataConfirm(Node& root) {
   auto [dialog, body] = Dialog<ClearDataConfirm>(root, "TEXT_CLEAR_DATA", {.closeButton = false});
   body.Emblem("warning", color::kBadge);
@@ -105,6 +131,7 @@ void ListSettingsDialogs() {
   engine::RegisterPrefabs({
       {"Dialogs/DlgSetting", BuildSettings},
       {"Dialogs/DlgSettingAdvanced", BuildAdvancedSettings},
+      {"Dialogs/DlgPushNotifications", BuildPushNotifications},
       {"Dialogs/ClearDataConfirm", BuildClearDataConfirm},
       {"Dialogs/DlgCredits", BuildCredits},
   });
