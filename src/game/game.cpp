@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <any>
+#include <string_view>
 #include <utility>
 
 #include "clan/canvas/clan_controller.h"
@@ -46,6 +47,13 @@
 namespace preferences = platform::preferences;
 
 namespace {
+
+/// The root's ear on the log. `LogMessageReceiver` and the crash agent leave it nothing to do.
+class RootLogListener final : public engine::Component {
+  static void HandleLog(platform::log::Type /*type*/, std::string_view /*text*/) {}
+
+  platform::log::Receiver receiver_{HandleLog};
+};
 
 void LoadPlayerSettings() {
   const std::string region = preferences::GetString(Config::KEY_P_REGION);
@@ -102,6 +110,7 @@ void Game::OnInit() {
   tutCreater = node().Get<TutorialCreater>();
   clanSys->LoadLocalChatMessage();
   CreateGOSkillManager();
+  node().Add<RootLogListener>();
   ListenToBackend();
   Tarnwell::L10N::Instance().ActionOnLanguageChanged.Subscribe(this, [this] { OnLanguageChanged(); });
   LoadPlayerSettings();

@@ -27,6 +27,7 @@
 #include "game/skills/skill_system.h"
 #include "game/statistic.h"
 #include "game/task_system.h"
+#include "game/unfinished_business.h"
 #include "online/account_system.h"
 #include "online/api.h"
 #include "online/push_notification_system.h"
@@ -127,6 +128,7 @@ void Game::LoadSavedGame() {
   const auto document = ReadStoredGame(KeyGameData);
   if (!document) SetUnreadableGameAside();
   Root().loadJson(document.value_or(Json::object()));
+  owed_rewards::PayLeftOvers();
 }
 
 void Game::loadJson(const Json& json) {
@@ -192,6 +194,7 @@ void Game::ResetData() {
   clanSys->ResetData();
   pushSys->ResetData();
   offlineIncome->ResetData();
+  pending_return::Forget();
 }
 
 void Game::ClearDataAndRestart() {

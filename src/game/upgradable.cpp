@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "game/amount.h"
 #include "game/game.h"
+#include "game/md_station.h"
 #include "game/player.h"
 #include "platform/json.h"
 #include "platform/number_text.h"
@@ -64,3 +66,7 @@ bool Upgradable::Upgrade() {
 void Upgradable::loadJson(const Json& json) { level = BoundedCount(platform::json::GetInt(json, "level", level)); }
 
 Json Upgradable::dumpJson() { return {{"id", id()}, {"level", level}}; }
+
+void MDStation::loadJson(const Json& /*json*/) { throw std::logic_error("Loading a station is not implemented"); }
+
+Json MDStation::dumpJson() { throw std::logic_error("Saving a station is not implemented"); }

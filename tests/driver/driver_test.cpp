@@ -184,6 +184,19 @@ TEST_F(Driving, TheLogAndTheOutboxHandOverEachEntryOnce) {
   EXPECT_EQ(d.Outbox(), Json::array());
 }
 
+TEST(DriverState, IsTheRunningGameRatherThanItsLastSave) {
+  Driver d({.server = "none"});
+  Json game = Driver::Fixture("middle");
+  game["player"]["rmb"] = "123";
+  d.SetPref("Key_HaveAcceptPrivacy", true);
+  d.SetSavedGame(game);
+  d.UntilScene("PlayScene");
+  const Json before = d.State();
+  EXPECT_EQ(before["player"]["rmb"], "123");
+  d.Run(1);
+  EXPECT_NE(d.State()["ship"]["distance"], before["ship"]["distance"]) << "a second is too short for an autosave";
+}
+
 TEST(DriveProgram, KeepsPreferencesListsDialogsAndDrawsAtTheSizeAskedFor) {
   const std::filesystem::path picture = test::TempFolder() / "new folder" / "shot.png";
   DriverProcess game(test::TempFolder() / "player", {"--size", "300x600", "--server", "none"});

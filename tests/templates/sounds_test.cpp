@@ -14,16 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The lower-case texts that the sources pass to `AudioClip::Load` or to a function whose name ends in "Sound".
+/// The lower-case texts that the sources pass to `AudioClip::Load` or to a function whose name holds "Sound".
 std::set<std::string> SoundsNamedInSources() {
   const fs::path sources = fs::canonical(platform::AssetFolder() / "data") / "../../src";
-  const std::regex use(R"re((?:AudioClip::Load|Sound)\((?:[^;{]*?, )??"([a-z_]+)"\))re");
+  const std::regex use(R"re((?:AudioClip::Load|Sound\w*)\((?:[^;{]*?, )??"([a-z_]+)"\))re");
   std::set<std::string> names;
   for (const auto& file : fs::recursive_directory_iterator(sources)) {
     if (!file.is_regular_file()) continue;
     std::istringstream lines(platform::ReadFile(file.path()).value());
     for (std::string line; std::getline(lines, line);) {
-      if (line.find("Sound(") == line.npos && line.find("AudioClip::Load(") == line.npos) continue;
+      if (line.find("Sound") == line.npos && line.find("AudioClip::Load(") == line.npos) continue;
       for (std::sregex_iterator match(line.begin(), line.end(), use), end; match != end; ++match) {
         names.insert((*match)[1]);
       }

@@ -108,4 +108,14 @@ TEST_F(Rewards, QuittingOverTheAlertSavesItsReward) {
   EXPECT_EQ(Game::player->HC(), expected);
 }
 
+TEST_F(Rewards, TheNextStartPaysOnceForAnAlertThatWasNeverClosed) {
+  const double expected = Game::player->HC() + 5;
+  Game::SaveData();
+  Offer(5);
+  for (int start = 0; start < 2; ++start) {
+    Game::LoadSavedGame();
+    EXPECT_EQ(Game::player->HC(), expected);
+  }
+}
+
 }  // namespace

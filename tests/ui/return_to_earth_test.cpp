@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "driver/driver.h"
+#include "driver/driver_process.h"
 #include "framework/util.h"
 #include "game/game.h"
 #include "game/ship/ship.h"
@@ -89,6 +90,33 @@ TEST(ReturnToEarth, QuittingEndsTheRunExactlyWhenItsColonistsAreCounted) {
       EXPECT_EQ(saved["ship"]["targetID"], each.returns ? 1 : 20);
       EXPECT_EQ(API::HistoyHuman(), each.leavesScorePending ? colonists : 0);
     });
+  }
+}
+
+TEST(ReturnToEarth, AStartAfterACrashEndsTheRunExactlyWhenItsColonistsWereCounted) {
+  for (const auto& [seconds, returns] : {std::pair{"1", 1}, {"3", 2}}) {
+    const auto folder = test::TempFolder() / seconds;
+    DriverProcess game(folder, {"--server", "none"});
+    Json middle = Driver::Fixture("middle");
+    middle["player"]["tutStep"] = 10;
+    game.Do("pref Key_HaveAcceptPrivacy true");
+    game.Do("pref Key_GameData " + Json(middle.dump()).dump());
+    for (const char* command : {"until PlayScene", "run 1", "tap UIMenuBar/menuTglSkill", "run 0.5",
+                                "tap UIReturnEarthCell/OnBtnReturnEarth", "tap DlgReturnEarth/OnBtnReturnEarth"}) {
+      game.Do(command);
+    }
+    game.Do(std::string("run ") + seconds);
+    game.Kill();
+
+    for (int start = 0; start < 2; ++start) {
+      DriverProcess again(folder, {"--server", "none"});
+      again.Do("until PlayScene");
+      again.Do("run 1");
+      const Json state = again.State();
+      EXPECT_EQ(platform::json::GetDouble(state["statistic"], "countReturnEarth"), returns) << seconds;
+      EXPECT_EQ(state["ship"]["targetID"], returns == 2 ? 1 : 20) << seconds;
+      again.Kill();
+    }
   }
 }
 

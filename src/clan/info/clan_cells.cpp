@@ -9,13 +9,6 @@
 #include "game/game.h"
 #include "online/illegal_words_filter.h"
 
-namespace {
-
-constexpr auto kFullInk = engine::Color::Hex(0xeba25c);
-constexpr auto kRoomLeftInk = engine::Color::Hex(0x92a6b9);
-
-}  // namespace
-
 void ClanListCell::BindData(const ClanInfo& ci) {
   clanInfo = ci;
   UpdateUI();
@@ -36,6 +29,6 @@ void ClanListCell::OnBtnClickCell() {
 void ClanLeaderboardCell::UpdateUI() {
   ClanListCell::UpdateUI();
   textRank->SetText(std::to_string(clanInfo.rank));
-  textMembers->color = clanInfo.curMembers == clanInfo.maxMembers ? kFullInk : kRoomLeftInk;
+  textMembers->color = clanInfo.curMembers == clanInfo.maxMembers ? fullInk : roomLeftInk;
   imgBG->sprite = Game::clanSys->IsOwnClan(clanInfo.teamId) ? sprSelfCellBG : sprNormalCellBG;
 }

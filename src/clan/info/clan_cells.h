@@ -36,4 +36,7 @@ class ClanLeaderboardCell final : public ClanListCell {
   engine::Ref<engine::Text> textRank;
   engine::Sprite sprNormalCellBG;
   engine::Sprite sprSelfCellBG;
+  /// The colours of the member count.
+  engine::Color fullInk;
+  engine::Color roomLeftInk;
 };

@@ -52,6 +52,7 @@ class ResearchSystem final : public SyncedSection {
 
   /// Enters the effect of the research's present level, in place of an earlier level's.
   void SetupModifierByResearch(const MDResearch& research);
+  void UpgradeResearch(const MDResearch& research) { SetupModifierByResearch(research); }
 
   void OnStaticDataLoaded();
   void SetupRelationship();

@@ -11,6 +11,7 @@
 #include "game/player.h"
 #include "game/ship/ship.h"
 #include "game/statistic.h"
+#include "game/unfinished_business.h"
 #include "online/account_system.h"
 #include "scene/flight/go_ship.h"
 #include "scene/play/go_tap_effect.h"
@@ -58,7 +59,10 @@ void PlayScene::OnBegin() {
   }
   Game::audioManager->PlayMusic();
 
-  if (AccountSystem::CheckLocalDateVerAvalidity(prefabDataVerSelect) && Game::player->Name().empty()) {
+  // Finishing a return uploads the game, which must not replace a newer one.
+  if (!AccountSystem::CheckLocalDateVerAvalidity(prefabDataVerSelect)) return pending_return::Forget();
+  if (pending_return::Finish()) return;
+  if (Game::player->Name().empty()) {
     VXAnalytics::EventFirstLaunch();
     Invoke(kNameDialogDelay, [this] { Tarnwell::UI::ShowDialog(prefabChangeDisplayName); });
   }

@@ -44,6 +44,7 @@ void ADManager::OnVideoStatus(VideoStatus status) {
 void ADManager::Update() {
   switch (videoStatus) {
     case VideoStatus::LoadedSuccess:
+      platform::log::Info("A video has loaded");
       videoStatus = actionRewardVideo ? VideoStatus::PrepareOpen : VideoStatus::None;
       break;
     case VideoStatus::PrepareOpen:

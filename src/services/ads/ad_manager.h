@@ -22,6 +22,9 @@ enum class VideoStatus {
   Rewarded = 8,
 };
 
+/// An advert. The manager keeps none: the network holds the video.
+class AD {};
+
 /// Turns the ad network's reports into exactly one answer for each request of a rewarded video. It sits on the root
 /// object. Screens go through `WatchVideoForReward`. The game shows no banners and no interstitials.
 class ADManager final : public SceneBehaviour {
@@ -51,6 +54,16 @@ class ADManager final : public SceneBehaviour {
   std::function<void(bool)> actionCBInterstitialLoaded;
   VideoStatus videoStatus = VideoStatus::None;
   bool CanLoadVideo = false;
+
+  /// For the kinds of advert that the game does not show, so nothing consults them. Intervals are in seconds.
+  struct Placements {
+    bool showBanner = true;
+    std::string bannerUnitId;
+    std::string interstitialUnitId;
+    double autoReloadInterval = 30;
+    double reloadIntervalAfterFailure = 10;
+    double reloadIntervalAfterClose = 0.1;
+  } placements;
 
  protected:
   void OnBegin() override;

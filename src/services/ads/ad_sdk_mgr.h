@@ -48,3 +48,9 @@ class AdSDKMgr final : public engine::Component {
   engine::Ref<Tarnwell::ADManager> m_adManger;
   bool playing_ = false;
 };
+
+// The places of further ad networks. With one network they hold nothing, and nothing creates them.
+class XAds {};
+class XVideoAds final : public XAds {};
+class XAdPluginsSDK {};
+class XSDKManager {};

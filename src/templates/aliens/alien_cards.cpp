@@ -3,6 +3,7 @@
 #include "templates/aliens/alien_templates.h"
 #include "templates/aliens/rarity.h"
 #include "templates/kit/kit.h"
+#include "templates/kit/sounds.h"
 
 namespace templates {
 namespace {

@@ -63,10 +63,4 @@ void AddTwinkles(const Builder& parent, Color ink, float radius) {
       });
 }
 
-void SoundWhenShown(Node& node, const char* sound) {
-  auto& animator = node.Add<engine::Animator>();
-  animator.resetOnEnable = true;
-  animator.AddState("Sound", engine::Clip().AtEnd(SoundCue(sound))).AsDefault();
-}
-
 }  // namespace templates

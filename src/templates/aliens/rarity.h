@@ -41,7 +41,4 @@ void AddStarBurst(const kit::Builder& parent, kit::Color ink, int count, float r
 /// Sparkles that keep coming and going within `radius`.
 void AddTwinkles(const kit::Builder& parent, kit::Color ink, float radius);
 
-/// Plays a sound whenever the node is shown.
-void SoundWhenShown(engine::Node& node, const char* sound);
-
 }  // namespace templates

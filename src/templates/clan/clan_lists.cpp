@@ -47,6 +47,8 @@ void BuildClanLeaderboardCell(Node& root) {
   cell.imgBG = button.Content().Get<engine::Image>();
   cell.sprNormalCellBG = engine::Sprite::Load(surface::kCard.sprite);
   cell.sprSelfCellBG = engine::Sprite::Load(surface::kLitCard.sprite);
+  cell.fullInk = Color::Hex(0xeba25c);
+  cell.roomLeftInk = Color::Hex(0x92a6b9);
   cell.textRank = button.Label("textRank", type::kFigure).Width(60);
   FillCell(button, cell);
 }

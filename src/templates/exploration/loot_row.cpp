@@ -4,6 +4,7 @@
 #include "templates/aliens/rarity.h"
 #include "templates/exploration/exploration_parts.h"
 #include "templates/kit/kit.h"
+#include "templates/kit/sounds.h"
 
 namespace templates {
 namespace {

@@ -5,6 +5,7 @@
 #include "scene/flight/sound_system.h"
 #include "templates/flight/stage.h"
 #include "templates/kit/frames.h"
+#include "templates/kit/sounds.h"
 
 namespace templates {
 namespace {
@@ -40,10 +41,10 @@ void AddFraming(Node& camera, Node& shipFrame) {
 void AddSoundSystem(Node& scene) {
   Node& node = scene.AddChild("SoundSystem");
   auto& sounds = node.Add<SoundSystem>();
-  sounds.efxSkillSpeedBoost = AddSound(node, "efxSkillSpeedBoost", "boost");
-  sounds.efxSkillTap = AddSound(node, "efxSkillTap", "tap");
-  sounds.efxSkillTimeShift = AddSound(node, "efxSkillTimeShift", "time_shift");
-  sounds.efxEngineUpgradeBoost = AddSound(node, "efxEngineUpgradeBoost", "milestone");
+  sounds.efxSkillSpeedBoost = kit::AddSound(node, "efxSkillSpeedBoost", "boost");
+  sounds.efxSkillTap = kit::AddSound(node, "efxSkillTap", "tap");
+  sounds.efxSkillTimeShift = kit::AddSound(node, "efxSkillTimeShift", "time_shift");
+  sounds.efxEngineUpgradeBoost = kit::AddSound(node, "efxEngineUpgradeBoost", "milestone");
 }
 
 }  // namespace

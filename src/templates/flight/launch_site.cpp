@@ -3,6 +3,7 @@
 #include "scene/flight/go_ship_launch.h"
 #include "templates/flight/stage.h"
 #include "templates/kit/motion.h"
+#include "templates/kit/sounds.h"
 
 namespace templates::flight {
 namespace {
@@ -124,7 +125,7 @@ void Ignite(LaunchClips& clips, Site& site, GOShipLaunch& rig) {
   clips.ignition.Rotation(*site.arm, {{0, 0}, {0.8f, 78, Ease::InOutCubic}});
   clips.ignition.Opacity(*site.blaze, {{0, 0}, {0.12f, 1}, {0.35f, 0.45f}, {kIgnitionSeconds, 0.8f}});
   clips.liftOff.Opacity(*site.blaze, {{0, 0.8f}, {kLiftOffSeconds, 0, Ease::InQuad}});
-  clips.ignition.Event(0, [&rig, &roar = AddSound(rig.node(), "Roar", "launch")] {
+  clips.ignition.Event(0, [&rig, &roar = kit::AddSound(rig.node(), "Roar", "launch")] {
     roar.Play();
     rig.particleSmokeBG->Play();
     rig.particleSmokeFG->Play();

@@ -7,6 +7,7 @@
 #include "scene/flight/go_planet.h"
 #include "templates/flight/stage.h"
 #include "templates/kit/motion.h"
+#include "templates/kit/sounds.h"
 #include "templates/tables.h"
 
 namespace templates {
@@ -23,7 +24,7 @@ Clip Enter(GOPlanet& planet, Node& globe) {
   clip.Position(globe, {{0, kAhead}, {kEnterSeconds, kPlanetPlace, Ease::OutCubic}});
   clip.Scale(globe, {{0, 0.55f}, {kEnterSeconds, 1, Ease::InOutSine}});
   clip.Event(0, [&planet] { planet.OnEventAniEnterStart(); });
-  clip.Event(0.3f, [&chime = AddSound(planet.node(), "Chime", "arrive")] { chime.Play(); });
+  clip.Event(0.3f, [&chime = kit::AddSound(planet.node(), "Chime", "arrive")] { chime.Play(); });
   return clip.AtEnd([&planet] { planet.OnEventAniEnterFinish(); });
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "engine/drawing/draw_order.h"
-#include "engine/sound/audio_source.h"
 #include "framework/efx.h"
 #include "scene/flight/go_ship_launch.h"
 
@@ -48,14 +47,6 @@ Node& AddWash(Node& parent, Color ink, Blend blend) {
 
 ParticleSystem& AddParticles(Node& parent, std::string name, ParticleSettings settings, Vec2 position) {
   return parent.AddChild(std::move(name)).SetPosition(position).Add<ParticleSystem>(std::move(settings));
-}
-
-Tarnwell::EfxController& AddSound(Node& parent, std::string name, std::string_view sound) {
-  Node& node = parent.AddChild(std::move(name));
-  auto& source = node.Add<engine::AudioSource>(engine::AudioClip::Load(sound));
-  auto& controller = node.Add<Tarnwell::EfxController>();
-  controller.audioSource = source;
-  return controller;
 }
 
 ParticleSettings Sparks(Color ink, int count, float speed) {

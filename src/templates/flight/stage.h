@@ -12,10 +12,6 @@
 class GOShip;
 class GOShipLaunch;
 
-namespace Tarnwell {
-class EfxController;
-}
-
 /// What the templates of the journey share. Lengths are world units from the middle of the screen.
 namespace templates::flight {
 
@@ -86,7 +82,6 @@ Node& AddLight(Node& parent, std::string_view picture, Color ink, float scale, V
 /// A sheet of one colour over the whole screen.
 Node& AddWash(Node& parent, Color ink, Blend blend);
 ParticleSystem& AddParticles(Node& parent, std::string name, ParticleSettings settings, Vec2 position = {0, 0});
-Tarnwell::EfxController& AddSound(Node& parent, std::string name, std::string_view sound);
 
 /// One burst of sparks in all directions, at each `Play`.
 ParticleSettings Sparks(Color ink, int count, float speed);

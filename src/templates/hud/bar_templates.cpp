@@ -2,6 +2,7 @@
 #include "templates/hud/hud_parts.h"
 #include "templates/hud/measures.h"
 #include "templates/kit/kit.h"
+#include "templates/kit/sounds.h"
 #include "ui/hud/system_navigation.h"
 #include "ui/hud/ui_ship_progress.h"
 #include "ui/hud/ui_skill_bar.h"
@@ -29,6 +30,8 @@ UIMenuToggle& AddTab(const Box& bar, SystemNavigation& navigation, std::string n
   auto& tab = root.Add<UIMenuToggle>();
   tab.toggle = toggle;
   tab.menuBar = navigation.menuBar;
+  tab.flashStart = Color::Hex(0x505050);
+  tab.efxAppear = AddSound(root.node(), "efxAppear", "unlock");
   tab.sprNormalHideList = engine::Sprite::Load("tabs/" + icon);
   tab.sprNormal = engine::Sprite::Load("tabs/" + icon + "_dim");
   toggle.OnChange(tab, &UIMenuToggle::OnTglValueChanged).OnChange(navigation, &SystemNavigation::OnTglValueChanged);

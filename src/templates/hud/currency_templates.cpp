@@ -1,6 +1,7 @@
 #include "templates/hud/hud_parts.h"
 #include "templates/hud/measures.h"
 #include "templates/kit/kit.h"
+#include "templates/kit/sounds.h"
 #include "templates/tables.h"
 #include "ui/currency/alert_add_currency.h"
 #include "ui/currency/currency_display.h"
@@ -67,6 +68,13 @@ void AddGemCounter(const Box& layer, CurrencyDisplay& display) {
   animator.AddState("MoveOut", clips.moveOut.AtEnd([&counter] { counter.OnAniEventOut(); })).Then("Out");
 }
 
+void AddLandingSounds(CurrencyDisplay& display) {
+  auto& coin = AddSound(display.node(), "CoinSound", "coin");
+  auto& gem = AddSound(display.node(), "GemSound", "gem");
+  FlyingCurrency::ActionFlyingComplete.Add(
+      display, [&coin, &gem](Currency landed, double /*amount*/) { (landed == Currency::HC ? gem : coin).Play(); });
+}
+
 template <class Reward>
 void SetCurrencyIcon(Reward& reward, const Widget<engine::Image>& icon) {
   reward.imgIcon = icon;
@@ -81,6 +89,7 @@ void BuildAlertAddCurrency(Node& root) {
   stage.Picture("Glow", "effects/glow", 300).Ink(color::kReward.WithAlpha(0.4f));
   SetCurrencyIcon(dialog, stage.Picture("imgIcon", "", 160));
   Pulse(dialog.imgIcon->node());
+  SoundWhenShown(*stage, "reward");
   dialog.textAmount = body.Label("textAmount", type::kHeadline);
   body.PrimaryButton("OnBtnCollect", "TEXT_COLLECT").OnClick(dialog, &AlertAddCurrency::OnBtnCollect);
 }
@@ -111,6 +120,7 @@ void hud::AddRewardLayer(Node& scene) {
   display.prefabFlyingSC = FlyingCoin("icons/coin");
   display.prefabFlyingHC = FlyingCoin("icons/gem");
   AddGemCounter(layer, display);
+  AddLandingSounds(display);
 
   const Box toasts = layer.Column("Toasts", kSmallGap).Stretch({120, 280, 120, 0}).AlignItems(Align::Center);
   toasts->tag = UINotificationCenter::TAG_CONTENT;

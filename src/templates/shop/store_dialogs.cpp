@@ -7,6 +7,7 @@
 #include "services/shop/shop_system.h"
 #include "services/shop/store_manager.h"
 #include "templates/kit/kit.h"
+#include "templates/kit/sounds.h"
 #include "templates/shop/shop.h"
 #include "templates/shop/shop_parts.h"
 #include "templates/tables.h"
@@ -93,6 +94,7 @@ void BuildNotEnoughGems(Node& root) {
   body.Paragraph("Hint").Key("TEXT_NOT_ENOUGH_HC_DESC");
   const auto icon = AddSpotlight(body, 250, color::kGems).Picture("imgIcon", "", 220);
   Bob(icon.node(), {0, 6});
+  SoundWhenShown(icon.node(), "error");
   dialog.imgIcon = icon;
   const Box lines = body.Column("Lines", 0);
   dialog.textName = lines.Label("textName", type::kTitle).Ink(color::kGems);

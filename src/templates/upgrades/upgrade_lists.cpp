@@ -72,7 +72,9 @@ void AnimatePurchase(const CellParts& parts, UpgradeCell& cell) {
   Clip bought(kSeconds);
   bought.Opacity(flash, {{0, 1}, {kSeconds, 0, Ease::InQuad}})
       .Event(0, [&sparks = AddSparks(parts.icon)] { sparks.Emit(10); })
-      .Event(0, SoundCue("upgrade"));
+      .Event(0, [&cell, unlock = SoundCue("unlock"), upgrade = SoundCue("upgrade")] {
+        cell.IsJustUnlocked() ? unlock() : upgrade();
+      });
   for (Node* part : {&cell.imgIcon->node(), &cell.textLevel->node()}) {
     bought.Scale(*part, {{0, 1}, {0.08f, 1.22f, Ease::OutQuad}, {kSeconds, 1, Ease::OutBack}});
   }

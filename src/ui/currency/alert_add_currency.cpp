@@ -5,14 +5,18 @@
 #include "engine/drawing/image.h"
 #include "engine/drawing/text.h"
 #include "framework/util.h"
-#include "game/game.h"
-#include "game/player.h"
+#include "game/unfinished_business.h"
 #include "ui/currency/currency_display.h"
 
 void AlertAddCurrency::SetParameter(Currency kind, double amount, LogSource source) {
   currency = kind;
   Amount = amount;
   logSource = source;
+}
+
+void AlertAddCurrency::OnInit() {
+  Dialog::OnInit();
+  owed_rewards::Note(currency_, amount_);
 }
 
 void AlertAddCurrency::OnBegin() {
@@ -29,14 +33,9 @@ void AlertAddCurrency::Close() {
   Dialog::Close();
 }
 
-void AlertAddCurrency::OnApplicationQuit() {
-  // The root object has already made its last save.
-  if (Credit()) Game::SaveData();
-}
-
 bool AlertAddCurrency::Credit() {
   if (std::exchange(credited_, true)) return false;
-  Game::player->AddCurrency(currency_, amount_, source_);
+  owed_rewards::Pay(currency_, amount_, source_);
   return true;
 }
 

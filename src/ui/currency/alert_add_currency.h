@@ -11,7 +11,7 @@ namespace engine {
 class Image;
 }
 
-/// Hands over a reward of Coins or Gems. However it closes, the reward is paid, and only once.
+/// Hands over a reward of Coins or Gems. However it ends, a crash included, the reward is paid, and only once.
 class AlertAddCurrency final : public Tarnwell::Dialog {
  public:
   /// Names the reward of the next dialog that is opened.
@@ -20,7 +20,7 @@ class AlertAddCurrency final : public Tarnwell::Dialog {
   void OnBtnCollect() { Close(); }
   void Close() override;
 
-  void OnApplicationQuit() override;
+  void OnApplicationQuit() override { Credit(); }
   void OnDestroy() override { Credit(); }
 
   static inline Currency currency = Currency::SC;
@@ -36,6 +36,7 @@ class AlertAddCurrency final : public Tarnwell::Dialog {
   engine::Ref<engine::Text> textAmount;
 
  protected:
+  void OnInit() override;
   void OnBegin() override;
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/drawing/image.h"
 #include "engine/tween.h"
 #include "engine/widgets/toggle.h"
+#include "framework/efx.h"
 #include "game/aliens/alien_market_system.h"
 #include "game/aliens/alien_system.h"
 #include "game/buildings/building_system.h"
@@ -23,7 +24,6 @@ namespace {
 
 using State = UIMenuBar::State;
 
-constexpr engine::Color kFlashStart = engine::Color::Hex(0x505050);
 constexpr double kFlashSeconds = 0.2;
 constexpr int kFlashLoops = 6;
 
@@ -142,7 +142,8 @@ void UIMenuToggle::UpdateIconStatus() {
 
 void UIMenuToggle::ShowHighLight() {
   engine::tween::Kill(*imgIcon);
-  imgIcon->color = kFlashStart;
+  efxAppear->Play();
+  imgIcon->color = flashStart;
   imgIcon->blend = matHighLight;
   engine::tween::Tint(*imgIcon, {}, kFlashSeconds).SetLoops(kFlashLoops, true).OnComplete([icon = imgIcon] {
     icon->blend = engine::Blend::Normal;

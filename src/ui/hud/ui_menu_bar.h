@@ -11,6 +11,10 @@ class Image;
 class Toggle;
 }  // namespace engine
 
+namespace Tarnwell {
+class EfxController;
+}
+
 class UIMenuToggle;
 
 /// The six tabs at the bottom of the main screen. They appear as the player earns them, and carry badges and the
@@ -75,6 +79,8 @@ class UIMenuToggle final : public Tarnwell::SceneBehaviour {
   engine::Sprite sprNormal;
   engine::Sprite sprNormalHideList;
   engine::Blend matHighLight = engine::Blend::Highlight;
+  engine::Color flashStart;
+  engine::Ref<Tarnwell::EfxController> efxAppear;
 
  protected:
   void OnBegin() override { UpdateIconStatus(); }

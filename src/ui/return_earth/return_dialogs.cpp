@@ -14,6 +14,7 @@
 #include "game/player.h"
 #include "game/ship/ship.h"
 #include "game/statistic.h"
+#include "game/unfinished_business.h"
 #include "online/api.h"
 #include "platform/number_text.h"
 #include "services/ads/ad_manager.h"
@@ -103,9 +104,9 @@ void DlgReturnEarth::TryPrestige() {
 }
 
 void DlgReturnEarth::ConnectServer() {
-  if (_connectingServer || totalToKeep_) return;
+  if (_connectingServer || answered_) return;
   _connectingServer = true;
-  pendingBeforeRequest_ = API::HistoyHuman();
+  pending_return::Begin();
   API::Prestige([self = engine::Ref(this)](bool success, double serverTotal) {
     if (self) self->OnAnswer(success, serverTotal);
   });
@@ -114,7 +115,8 @@ void DlgReturnEarth::ConnectServer() {
 void DlgReturnEarth::OnAnswer(bool success, double serverTotal) {
   if (IsClosing()) return;
   _connectingServer = false;
-  totalToKeep_ = success ? serverTotal : Game::statistic->PrestigeHuman();
+  answered_ = true;
+  pending_return::Confirm(success ? serverTotal : Game::statistic->PrestigeHuman());
   StartRoutine(FinishAfterTheWait());
 }
 
@@ -122,24 +124,17 @@ engine::Routine DlgReturnEarth::FinishAfterTheWait() {
   _realReturnTime = engine::time::Now();
   co_await engine::Until(
       [this] { return _intertitialLoaded || engine::time::Now() > _realReturnTime + kLongestWaitAfterAnswer; });
-  Finish(*totalToKeep_);
-}
-
-// Once the colonists are counted the run has to end, or the next start could send the same ones again.
-void DlgReturnEarth::OnApplicationQuit() {
-  const bool counted = totalToKeep_ || (_connectingServer && API::HistoyHuman() > pendingBeforeRequest_);
-  if (counted) Finish(totalToKeep_.value_or(Game::statistic->PrestigeHuman()));
+  Finish();
 }
 
 void DlgReturnEarth::DebugSimulateConnectServer() {
-  Finish(Game::statistic->PrestigeHuman() + Game::ship->AmountOfPrestigeHuman());
+  if (IsClosing()) return;
+  pending_return::Confirm(Game::statistic->PrestigeHuman() + Game::ship->AmountOfPrestigeHuman());
+  Finish();
 }
 
-void DlgReturnEarth::Finish(double total) {
-  if (IsClosing()) return;
-  Game::ReturnEarth(total);
-  Game::SaveData();
-  Close();
+void DlgReturnEarth::Finish() {
+  if (pending_return::Finish()) Close();
 }
 
 void DlgConnectEarth::OnBegin() {

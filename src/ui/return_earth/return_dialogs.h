@@ -27,7 +27,7 @@ class DlgReturnEarth final : public Tarnwell::Dialog {
   /// For developers: returns at once, without the backend.
   void DebugSimulateConnectServer();
 
-  void OnApplicationQuit() override;
+  void OnApplicationQuit() override { Finish(); }
 
   /// Stands in when no opener has set `parameter`.
   Parameter testParameter;
@@ -51,15 +51,13 @@ class DlgReturnEarth final : public Tarnwell::Dialog {
   std::string BonusGainText(double multiplier) const;
   void OnAnswer(bool success, double serverTotal);
   engine::Routine FinishAfterTheWait();
-  void Finish(double total);
+  void Finish();
 
   engine::Ref<DlgConnectEarth> _dlgConnectEarth;
   bool _connectingServer = false;
   bool _intertitialLoaded = false;
   double _realReturnTime = 0;
-  double pendingBeforeRequest_ = 0;
-  /// The score to go home with, from the backend's answer until the run has ended.
-  std::optional<double> totalToKeep_;
+  bool answered_ = false;
 };
 
 /// Covers the screen while the return is reported.

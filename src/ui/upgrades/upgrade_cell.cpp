@@ -73,6 +73,8 @@ void UpgradeCell::OnBtnUpgrade() {
   OnBought();
 }
 
+bool UpgradeCell::IsJustUnlocked() const { return Item()->level == 1; }
+
 void UpgradeCell::OnBought() { Game::tutCreater->CompleteTutStep(lesson_); }
 
 bool UpgradeCell::CanBuy() const { return IsOffered() && Item()->CanUpgrade(); }

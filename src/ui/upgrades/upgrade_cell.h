@@ -31,6 +31,8 @@ class UpgradeCell : public Tarnwell::SceneBehaviour {
   void UpdatePrompt();
   void UpdateTutorial();
   void OnBtnUpgrade();
+  /// Whether the last purchase was the item's first.
+  bool IsJustUnlocked() const;
 
   void OnEnable() override;
   void OnDisable() override;
