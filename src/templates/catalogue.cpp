@@ -17,6 +17,8 @@ void Install() {
   ListTutorial();
   ListNameDialogs();
   ListAccountDialogs();
+  ListLeaderboardDialogs();
+  ListSocialDialogs();
   ListPlanets();
   ListClanInfoDialogs();
   ListClanSettingsDialogs();

@@ -15,6 +15,8 @@ void ListStatistics();
 void ListTutorial();
 void ListNameDialogs();
 void ListAccountDialogs();
+void ListLeaderboardDialogs();
+void ListSocialDialogs();
 void ListPlanets();
 void ListClanInfoDialogs();
 void ListClanSettingsDialogs();

@@ -61,6 +61,11 @@ class ClanMate {
     Do("ClanCompleteTask", {{"ClickTimes", taps}});
   }
 
+  void BringHome(double humans) { Ask(test::Event("Prestige", {{"Human", std::to_string(humans)}})); }
+
+  std::string InviteCode() { return Ask(test::Event("Social_InviteInfo"))["scriptData"]["inviteCode"]; }
+  void AcceptInvite(const std::string& code) { Ask(test::Event("Social_AcceptInvite", {{"InviteCode", code}})); }
+
   /// Sends an event about the player's clan.
   void Do(const std::string& code, Json attributes) {
     attributes["ClanId"] = attributes["TeamId"] = clan_;

@@ -1,12 +1,10 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <string>
 
 #include "driver/clan_mates.h"
-#include "driver/driver_process.h"
-#include "platform/clock.h"
 #include "platform/files.h"
+#include "scenarios/online_player.h"
 #include "server/server.h"
 #include "support/test_support.h"
 
@@ -15,25 +13,12 @@ namespace {
 constexpr int kGems = 3000;
 
 /// A game in a process of its own, at the clan canvas.
-class Captain : public DriverProcess {
+class Captain : public OnlinePlayer {
  public:
-  Captain(const std::string& name, const server::Server& backend)
-      : DriverProcess(test::TempFolder() / name,
-                      {"--server", backend.Url(), "--now", platform::clock::WorldUtcNow().ToIso()}) {
-    Do(R"(pref Key_CurLanguage "English")");
-    Do("pref Key_HaveAcceptPrivacy true");
-    Do("pref Key_GameData " + Json(ClanReadyGame(kGems).dump()).dump());
-    Do("until ChangeDisplayNameDialog");
-    Do("type ChangeDisplayNameDialog/inputFiledName " + name);
-    Tap("ChangeDisplayNameDialog/btnOK");
+  Captain(const std::string& name, const server::Server& backend) : OnlinePlayer(name, backend) {
+    Begin(ClanReadyGame(kGems));
     Tap("ClanButton");
     Do("until ClanNotJoin");
-  }
-
-  /// Each tap is given time for its dialog to open or close.
-  void Tap(const std::string& target) {
-    Do("tap " + target);
-    Do("run 0.5");
   }
 
   void Confirm(const std::string& target) {
@@ -46,19 +31,7 @@ class Captain : public DriverProcess {
     Tap("DlgClanPassword/OnBtnOK");
   }
 
-  /// Plays on until the screen has that text. Pushes travel in real time.
-  testing::AssertionResult Sees(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    Json texts;
-    while (std::chrono::steady_clock::now() < deadline) {
-      Do("run 0.1");
-      texts = Do("screen")["texts"];
-      if (std::ranges::count(texts, Json(text)) > 0) return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "the screen has " << texts;
-  }
-
-  int Spent() { return kGems - std::stoi(State()["player"]["rmb"].get<std::string>()); }
+  int Spent() { return kGems - Gems(); }
 };
 
 TEST(ClanScenario, ThreePlayersSeeAClansWholeLifeAndPayEachPriceOnce) {

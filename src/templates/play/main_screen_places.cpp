@@ -3,6 +3,7 @@
 #include "templates/play/main_screen.h"
 #include "templates/rewards/reward_buttons.h"
 #include "templates/shop/shop.h"
+#include "templates/social/social_buttons.h"
 #include "templates/upgrades/upgrade_lists.h"
 #include "ui/hud/ui_activity.h"
 
@@ -19,7 +20,8 @@ void FillPlaces(const MainScreenPlaces& places) {
   UIActivity& activity = AddActivityButtons(places.leftButtons);
   AddAchievementButton(places.rightButtons);
 
-  // Left: invite. Right: leaderboard.
+  activity.goInviteFriend = AddInviteButton(places.leftButtons);
+  AddLeaderboardButton(places.rightButtons);
 
   AddClanButton(places.rightButtons);
 

@@ -2,6 +2,7 @@
 #include "online/dlg_push_notifications.h"
 #include "online/profile/national_flags.h"
 #include "templates/kit/kit.h"
+#include "templates/social/social_buttons.h"
 #include "templates/tables.h"
 #include "ui/settings/dlg_setting.h"
 #include "ui/settings/feedback_button.h"
@@ -32,6 +33,7 @@ std::pair<Widget<engine::Button>, Widget<engine::Image>> SwitchButton(const Box&
 void AddEntries(const Box& menu) {
   menu.MenuButton("Language", "language", "TEXT_LANGUAGE").Opens("Dialogs/LanguageSelectDialog");
   menu.MenuButton("Statistics", "stats", "TEXT_STATISTICS").Opens("Dialogs/DlgStatistic");
+  AddInviteEntry(menu);
 
   const auto rename = menu.CardButton("Rename").Opens("Dialogs/ChangeDisplayNameDialog");
   rename.Picture("Flag", {}, 42).Add<FlagImage>();

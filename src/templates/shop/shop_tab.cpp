@@ -94,9 +94,17 @@ void BuildPowerupCell(Node& root) {
   cell.textCost = button.Label("textCost", type::kButton);
 }
 
+void BuildEarnGemsCell(Node& root) {
+  const auto [row, icon, name, desc] = ShopRow(root, "social/gift", surface::kEdgedCard);
+  name.Key("TEXT_SOCIAL_FREE_HC").Ink(color::kGems);
+  desc.Key("TEXT_SOCIAL_FREE_HC_DESC");
+  row.SecondaryButton("btnEarnHC", "TEXT_FREE").Width(kButtonWidth).Opens("Dialogs/DlgSocialFreeHC");
+}
+
 void BuildGetMoreGemsCell(Node& root) {
   const Box rows = Box(root).AsColumn(kSmallGap);
   if (Game::shopDataManager.PowerupPack()) rows.Include("PowerupPack", BuildPowerupCell);
+  rows.Include("EarnGems", BuildEarnGemsCell);
   const auto [row, icon, name, desc] = OfferRow(*rows.Group("MoreGems"), kBeginnerLook.hero, kBeginnerLook);
   name.Key("TEXT_SHOP_MORE_HC");
   desc.Key("TEXT_SHOP_MORE_HC_DESC");

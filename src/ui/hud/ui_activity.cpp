@@ -6,6 +6,7 @@
 #include "game/player.h"
 #include "game/statistic.h"
 #include "game/task_system.h"
+#include "online/social_system.h"
 #include "services/offers/pack_controllers.h"
 
 void UIActivity::UpdateChildrenActive() {
@@ -13,6 +14,7 @@ void UIActivity::UpdateChildrenActive() {
   goTask->SetActive(Game::taskSys->HaveTasks());
   goEmail->SetActive(Game::emailSys->HaveEmails());
   goNoOfflineIncome->SetActive(!Game::player->IsRightLastSaveTime());
+  goInviteFriend->SetActive(Game::socialSys->ShowActiveButton());
   goPowerupPack->SetActive(PowerupPackController::instance()->IsPackShowing());
   goBeginnerPack->SetActive(BeginnerPackController::instance()->IsPackShowing());
   goVIPPack->SetActive(VIPPackController::instance()->IsPackShowing());
