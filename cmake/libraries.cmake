@@ -27,6 +27,10 @@ target_precompile_headers(common_headers PRIVATE ${ORVALIS_COMMON_HEADERS})
 add_library(test_headers OBJECT "${CMAKE_BINARY_DIR}/empty.cpp")
 target_precompile_headers(test_headers PRIVATE ${ORVALIS_COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
+# Tests take far longer to optimise than to run. Whatever links to the test support gets these flags too.
+set(ORVALIS_TEST_FLAGS "" CACHE STRING "Compiler flags for the tests' own code")
+target_compile_options(test_headers PRIVATE ${ORVALIS_TEST_FLAGS})
+
 # orvalis_library(NAME SOURCES file... [LINK library...])
 function(orvalis_library name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LINK" ${ARGN})
