@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "app/application.h"
+#include "driver/frame_watch.h"
 #include "driver/shown_tree.h"
 #include "engine/drawing/frame.h"
 #include "engine/drawing/screen.h"
@@ -214,9 +215,7 @@ double Driver::RunFrame() {
   Start();
   AwaitAnswers();
   platform::clock::Advance(kFrameSeconds);
-  const auto begin = steady_clock::now();
-  session_->application.Frame();
-  return std::chrono::duration<double>(steady_clock::now() - begin).count();
+  return FrameWatch::Measure([this] { session_->application.Frame(); });
 }
 
 void Driver::Run(double seconds) {

@@ -1,0 +1,51 @@
+// Walks every tour of the gallery, and prints the longest frame of each with the screen that it showed.
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "driver/frame_watch.h"
+#include "engine/world.h"
+#include "gallery/tour.h"
+#include "support/figures.h"
+#include "support/own_process.h"
+#include "templates/catalogue.h"
+
+namespace {
+
+constexpr double kLongestFrameMillis = 22;
+
+std::string ShownScreen() {
+  const ScreenSurvey screen = SurveyScreen();
+  return screen.dialogs.empty() ? screen.scene : screen.dialogs.back();
+}
+
+int MeasureTour(bench::Figures& figures, const std::string& tour, const std::string& language) {
+  double longest = 0;
+  std::string where;
+  const FrameWatch watch([&](double seconds) {
+    // The boot has a figure of its own.
+    if (seconds <= longest || engine::World::SceneName() == templates::FirstScene()) return;
+    longest = seconds;
+    where = ShownScreen();
+  });
+  const std::vector<std::string> faults = Tour::Take(tour, language, {});
+  for (const std::string& fault : faults) fmt::print("{} ({}): {}\n", tour, language, fault);
+  figures.AtMost(fmt::format("{} ({}): {}", tour, language, where), longest * 1000, kLongestFrameMillis, "ms");
+  return faults.empty() ? figures.ExitCode() : 1;
+}
+
+}  // namespace
+
+/// The arguments, if any, name the tours to walk.
+int main(int argc, char** argv) {
+  bench::Figures figures("The longest frame of each tour, without drawing");
+  int status = 0;
+  for (const std::string& tour : argc > 1 ? std::vector<std::string>(argv + 1, argv + argc) : Tour::Names()) {
+    for (const std::string& language : Tour::Languages()) {
+      status |= bench::InOwnProcess([&] { return MeasureTour(figures, tour, language); });
+    }
+  }
+  return status;
+}

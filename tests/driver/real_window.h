@@ -1,0 +1,56 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// What it takes to run the real `orvalis` program, in a window that nobody sees.
+
+struct Outcome {
+  int status = -1;
+  std::string output;
+};
+
+/// Runs a shell command to its end.
+Outcome Shell(const std::string& command);
+
+/// Polls for up to a minute, and says whether the condition came to hold.
+bool Eventually(const std::function<bool()>& condition);
+
+/// The shell command that starts the game.
+std::string GameCommand(const std::string& arguments);
+
+/// A command that runs in the background until it is stopped or this ends.
+class Background {
+ public:
+  explicit Background(const std::string& command);
+  ~Background() { Stop(); }
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+
+  pid_t Pid() const { return pid_; }
+  /// Sends SIGTERM and gives the status that the process ended with.
+  int Stop();
+
+ private:
+  pid_t pid_;
+  int status_ = -1;
+};
+
+/// The game on a virtual display, which becomes this process's `DISPLAY`.
+class RealWindow {
+ public:
+  /// Returns once the window is there, or throws `DriverError`. All that the game writes goes below `folder`.
+  RealWindow(const std::filesystem::path& folder, const std::string& arguments);
+
+  /// As `xdotool` and `xwd` take it.
+  const std::string& Id() const { return id_; }
+  Background& Process() { return game_; }
+
+ private:
+  Background display_;
+  Background game_;
+  std::string id_;
+};
