@@ -20,6 +20,9 @@ set(ORVALIS_COMMON_HEADERS
     <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <random>
     <ranges> <set> <span> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp>)
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  list(TRANSFORM ORVALIS_COMMON_HEADERS REPLACE "<nlohmann/json.hpp>" "${CMAKE_CURRENT_LIST_DIR}/lean_json.h")
+endif()
 
 file(CONFIGURE OUTPUT empty.cpp CONTENT "")
 add_library(common_headers OBJECT "${CMAKE_BINARY_DIR}/empty.cpp")
