@@ -84,7 +84,8 @@ TEST(Program, WhatKeepsItFromStartingIsOneClearLineAndAFailure) {
       {fmt::format("--data-dir '{}'", Temp("new")), "no display"},
   };
   for (const auto& [arguments, expected] : cases) {
-    const Outcome outcome = Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + GameCommand(arguments) + " 2>&1");
+    const Outcome outcome =
+        Shell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " + GameCommand(arguments) + " 2>&1");
     EXPECT_GT(outcome.status, 0) << arguments;
     EXPECT_THAT(outcome.output, HasSubstr(expected));
     EXPECT_EQ(std::ranges::count(outcome.output, '\n'), 1) << outcome.output;
