@@ -1,7 +1,5 @@
 // Plays a late game for a day of game time, and prints how much it holds and whether that grows.
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <climits>
 #include <string>
@@ -25,7 +23,7 @@ constexpr float kOpenSkyX = 375;
 constexpr float kOpenSkyY = 420;
 
 struct Hour {
-  /// The fewest at any visit, which leaves out what only passes by.
+  /// The fewest at any visit of the second half hour: every list has been built, and what only passes by is left out.
   int nodes = INT_MAX;
   double megabytes = 0;
 };
@@ -81,7 +79,7 @@ Hour PlayAnHour(Driver& d) {
     Visit(d, visit);
     HurryUntil(d, end);
     const Driver::Statistics now = d.Stats();
-    hour.nodes = std::min(hour.nodes, now.nodes);
+    if (visit >= kVisitsPerHour / 2) hour.nodes = std::min(hour.nodes, now.nodes);
     hour.megabytes = std::max(hour.megabytes, double(now.rssKb) / kKbPerMb);
     d.Outbox();
   }

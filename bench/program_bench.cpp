@@ -64,6 +64,10 @@ double ProcessorSeconds(pid_t process) {
 }
 
 double PercentOfACoreWhileMinimised(const fs::path& folder, const fs::path& dataFolder) {
+  // On a desktop the key to the game's secrets is kept in the user's configuration, not in the data folder.
+  fs::create_directories(folder / "home/orvalis");
+  fs::copy(dataFolder / "secrets.key", folder / "home/orvalis");
+
   RealWindow game(folder, fmt::format("--data-dir '{}' >/dev/null", dataFolder.string()));
   std::this_thread::sleep_for(5s);
   // There is no window manager to ask, and this is what one does to a window that it minimises.

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/frame_watch.h"
@@ -24,9 +25,11 @@ std::string ShownScreen() {
 int MeasureTour(bench::Figures& figures, const std::string& tour, const std::string& language) {
   double longest = 0;
   std::string where;
+  bool booting = true;
   const FrameWatch watch([&](double seconds) {
-    // The boot has a figure of its own.
-    if (seconds <= longest || engine::World::SceneName() == templates::FirstScene()) return;
+    // The boot, up to the frame that replaces the loading screen, has a figure of its own.
+    const bool wasBooting = std::exchange(booting, engine::World::SceneName() == templates::FirstScene());
+    if (wasBooting || seconds <= longest) return;
     longest = seconds;
     where = ShownScreen();
   });

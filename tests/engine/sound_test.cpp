@@ -48,8 +48,10 @@ TEST_F(Sound, TheBackgroundSilencesTheDeviceAndComingBackLeavesPausedMusicPaused
 
   music.Pause();
   speaker.SetSuspended(true);
-  EXPECT_EQ(Mix_Paused(-1), 1);
+  EXPECT_FALSE(Mix_QuerySpec(nullptr, nullptr, nullptr)) << "the device should be closed";
   speaker.SetSuspended(false);
+  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(Mix_PlayingMusic());
   EXPECT_EQ(Mix_Paused(-1), 0);
   EXPECT_TRUE(Mix_PausedMusic());
 
