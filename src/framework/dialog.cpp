@@ -20,6 +20,17 @@ T* FindPart(const engine::Node& parent, std::string_view name) {
   return nullptr;
 }
 
+/// An unseen node over the whole of `dialog` that takes every touch.
+engine::Node& AddCover(engine::Node& dialog) {
+  engine::Node& cover = dialog.AddChild("Cover").Stretch();
+  cover.Add<engine::Image>(engine::Color{0, 0, 0, 0}).raycastTarget = true;
+  return cover;
+}
+
+class GoneAtFirstFrame final : public SceneBehaviour {
+  void OnBegin() override { DestroyGameObject(); }
+};
+
 }  // namespace
 
 void OpenCloseAnimator::Open() {
@@ -56,6 +67,9 @@ void Dialog::OnInit() {
     BindButton("ButtonClose", &Dialog::OnButtonClose);
   }
   if (touchOutsideClose) CloseOnTouchOutside();
+
+  // The frame of the tap that opened it may hold another, which must not reach a dialog that has not begun.
+  AddCover(node()).Add<GoneAtFirstFrame>();
 }
 
 void Dialog::BindButton(std::string_view name, void (Dialog::*handler)()) {
@@ -99,7 +113,7 @@ void Dialog::Close() {
   if (animatorMask) animatorMask->Close();
 
   // Without this cover, a quick second tap would collect or buy once more while the dialog fades.
-  node().AddChild("Cover").Stretch().Add<engine::Image>(engine::Color{0, 0, 0, 0}).raycastTarget = true;
+  AddCover(node());
 }
 
 void Dialog::FinishClosing() {

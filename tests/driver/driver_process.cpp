@@ -37,11 +37,15 @@ DriverProcess::~DriverProcess() {
   close(socket_);
 }
 
-Json DriverProcess::Try(std::string_view command) {
+void DriverProcess::Send(std::string_view command) {
   const std::string line = fmt::format("{}\n", command);
   if (send(socket_, line.data(), line.size(), MSG_NOSIGNAL) != std::ssize(line)) {
     throw DriverError("{}: the game is not running", command);
   }
+}
+
+Json DriverProcess::Try(std::string_view command) {
+  Send(command);
   const std::string reply = ReadLine(command);
   std::optional<Json> answer = platform::json::Parse(reply);
   if (!answer) throw DriverError("{}: the answer is not JSON: {}", command, reply);

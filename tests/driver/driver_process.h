@@ -24,6 +24,8 @@ class DriverProcess {
   DriverProcess(const DriverProcess&) = delete;
   DriverProcess& operator=(const DriverProcess&) = delete;
 
+  /// Sends one command without waiting. Its answer stays unread, so only `Send` and `Kill` may follow.
+  void Send(std::string_view command);
   /// Sends one command and returns its answer, whether or not it succeeded.
   Json Try(std::string_view command);
   /// Sends one command and returns its answer. Throws `DriverError` when the command fails.

@@ -20,7 +20,10 @@ class RawSocket {
   explicit RawSocket(const std::string& url) : descriptor_(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
     const timeval patience{.tv_sec = 60};
     setsockopt(descriptor_, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
-    const sockaddr_in address{AF_INET, htons(std::stoi(url.substr(url.rfind(':') + 1))), {htonl(INADDR_LOOPBACK)}};
+    const size_t hostAt = url.find("//") + 2;
+    const size_t colonAt = url.rfind(':');
+    sockaddr_in address{AF_INET, htons(std::stoi(url.substr(colonAt + 1))), {htonl(INADDR_LOOPBACK)}};
+    inet_pton(AF_INET, url.substr(hostAt, colonAt - hostAt).c_str(), &address.sin_addr);
     if (connect(descriptor_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       close(descriptor_);
       throw std::runtime_error("Cannot connect to " + url);
