@@ -72,10 +72,11 @@ TEST(Fuzz, ADamagedRequestIsAnsweredOrEndsOnlyItsOwnConnection) {
   };
   connect();
   socket->Ask(test::Upload({{"statistic", Driver::Fixture("late")["statistic"]}}));
-  const Json founded = socket
-                           ->Ask(test::Event("ClanCreateRequest",
-                                             {{"Name", "Drifters"}, {"Desc", ""}, {"Icon", 1}, {"IsPrivate", 0}, {"Password", ""}}))
-                           .value();
+  const Json founded =
+      socket
+          ->Ask(test::Event("ClanCreateRequest",
+                            {{"Name", "Drifters"}, {"Desc", ""}, {"Icon", 1}, {"IsPrivate", 0}, {"Password", ""}}))
+          .value();
   const std::string clan = founded.at("scriptData").at("clanInfo").at("teamId");
   bystander.Join(clan);
   const std::vector<Json> requests = GoodRequests(clan, bystander.Id());
@@ -119,7 +120,8 @@ class DamagingRelay {
     backend_.SendFrame(request);
     backend_.SendFrame(R"({"id":"end"})");
     std::vector<server::Output> outputs;
-    for (auto frame = backend_.ReadFrame(); frame && json::Member(*frame, "id") != "end"; frame = backend_.ReadFrame()) {
+    for (auto frame = backend_.ReadFrame(); frame && json::Member(*frame, "id") != "end";
+         frame = backend_.ReadFrame()) {
       const auto kind = frame->contains("push") ? server::Output::Kind::Push : server::Output::Kind::Reply;
       outputs.push_back({kind, game, json::Print(damaging ? Damaged(*frame) : *frame)});
     }

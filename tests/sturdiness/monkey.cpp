@@ -22,9 +22,10 @@ constexpr int kMostStepsBack = 1500;
 
 constexpr double kAbsences[] = {0, 1, 70, 3600, 30 * 3600, 9 * 86400};
 constexpr double kClockShifts[] = {-400 * 86400, -86400, -3600, -5, 5, 3600, 86400, 400 * 86400};
-constexpr const char* kWords[] = {"Nova",  "Voyager7", "secret123", "a@b.example", "",          " ",      "0",
-                                  "-1",    "1e999",    "{0}{1:x}{", "%s%n",        "<color=#f", "</b><b>", "星际旅行者",
-                                  "🚀🚀", "a\nb\t",   "\"'\\;--",  "99999999999999999999999999999999999999999999"};
+constexpr const char* kWords[] = {
+    "Nova",    "Voyager7",   "secret123", "a@b.example", "",         " ",
+    "0",       "-1",         "1e999",     "{0}{1:x}{",   "%s%n",     "<color=#f",
+    "</b><b>", "星际旅行者", "🚀🚀",        "a\nb\t",      "\"'\\;--", "99999999999999999999999999999999999999999999"};
 
 bool IsMenuInReach() {
   if (!Tarnwell::Game::UI->showingDlgs.empty()) return false;

@@ -8,11 +8,24 @@ namespace {
 constexpr size_t kMostChanges = 4;
 constexpr size_t kLongestRun = 40;
 
-constexpr const char* kNumbers[] = {"0",           "-1",          "1",      "61",    "0.5",    "1000000",
-                                    "2147483647",  "-2147483648", "1e30",   "1e308", "-1e308", "1e-320",
-                                    "9223372036854775807", "-9223372036854775808", "18446744073709551615"};
-constexpr const char* kTexts[] = {"",      "NaN",      "Infinity", "1e999", "x",   "{0}{9:",     "<color=",
-                                  "\"",    "\xff\xfe", "../../x",  "1,,2",  "1.2.3.4.5", "\\", "\n"};
+constexpr const char* kNumbers[] = {"0",
+                                    "-1",
+                                    "1",
+                                    "61",
+                                    "0.5",
+                                    "1000000",
+                                    "2147483647",
+                                    "-2147483648",
+                                    "1e30",
+                                    "1e308",
+                                    "-1e308",
+                                    "1e-320",
+                                    "9223372036854775807",
+                                    "-9223372036854775808",
+                                    "18446744073709551615"};
+/// The blanks tell a text that was only kept from a number that was printed.
+constexpr const char* kTexts[] = {"",   " NaN",     " Infinity", "1e999", "x",         "{0}{9:", "<color=",
+                                  "\"", "\xff\xfe", "../../x",   "1,,2",  "1.2.3.4.5", "\\",     "\n"};
 constexpr const char* kShapes[] = {"null", "true", "[]", "{}", "[null]", "[[]]", "[{}]", R"({"id":1})"};
 
 }  // namespace

@@ -16,11 +16,10 @@ inline testing::AssertionResult BalancesAreSound() {
   return testing::AssertionSuccess();
 }
 
-/// Amounts are saved as numbers or as their text. What a player writes may be any text.
+/// Amounts are saved as numbers or as their text.
 inline testing::AssertionResult NumbersAreFinite(const Json& value, const std::string& path = "game") {
   if (value.is_structured()) {
     for (const auto& [key, member] : value.items()) {
-      if (key == "name" || key == "nationalFlag") continue;
       if (auto result = NumbersAreFinite(member, path + "/" + key); !result) return result;
     }
   }

@@ -32,7 +32,8 @@ class Dice {
   std::mt19937_64 generator_;
 };
 
-/// Counts the rounds of a test: its usual few, or ORVALIS_ROUNDS, and for no longer than ORVALIS_SECONDS if that is set.
+/// Counts the rounds of a test: its usual few, or ORVALIS_ROUNDS, and for no longer than ORVALIS_SECONDS if that is
+/// set.
 class Rounds {
  public:
   explicit Rounds(int64_t usual) : wanted_(RunSetting("ORVALIS_ROUNDS", usual)) {}
