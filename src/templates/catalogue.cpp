@@ -24,6 +24,8 @@ void Install() {
   ListClanSettingsDialogs();
   ListClanMemberDialogs();
   ListChatTestScene();
+  ListDebugDialogs();
+  ListToolScenes();
   ListFlightTestScenes();
   ListRewardDialogs();
   ListSettingsDialogs();

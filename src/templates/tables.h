@@ -22,6 +22,8 @@ void ListClanInfoDialogs();
 void ListClanSettingsDialogs();
 void ListClanMemberDialogs();
 void ListChatTestScene();
+void ListDebugDialogs();
+void ListToolScenes();
 void ListFlightTestScenes();
 void ListRewardDialogs();
 void ListSettingsDialogs();

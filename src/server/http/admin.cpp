@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "platform/base64.h"
 #include "platform/random.h"
 #include "server/http/forms.h"
 
@@ -15,12 +16,6 @@ namespace {
 constexpr size_t kTokenBytes = 32;
 constexpr size_t kMaxQueryBytes = 16 << 10;
 constexpr int64_t kMaxPageSize = 100;
-
-std::string Base64(const std::string& text) {
-  std::string encoded(sodium_base64_ENCODED_LEN(text.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  return sodium_bin2base64(encoded.data(), encoded.size(), reinterpret_cast<const unsigned char*>(text.data()),
-                           text.size(), sodium_base64_VARIANT_ORIGINAL);
-}
 
 /// A '*' in `pattern` stands for one step of the path.
 bool Matches(const std::string& path, const char* pattern) { return fnmatch(pattern, path.c_str(), FNM_PATHNAME) == 0; }
@@ -93,7 +88,7 @@ bool Admin::Tokens::Accepts(const std::string& token, int64_t now) const {
 }
 
 Admin::Admin(const std::string& user, const std::string& password) {
-  if (!user.empty() && !password.empty()) authorization_ = "Basic " + Base64(user + ":" + password);
+  if (!user.empty() && !password.empty()) authorization_ = "Basic " + platform::Base64(user + ":" + password);
 }
 
 HttpResponse Admin::Serve(World& world, const std::string& path, const HttpRequest& request) {

@@ -4,6 +4,7 @@
 #include "templates/kit/kit.h"
 #include "templates/social/social_buttons.h"
 #include "templates/tables.h"
+#include "templates/tools/debug_panel.h"
 #include "ui/settings/dlg_setting.h"
 #include "ui/settings/feedback_button.h"
 
@@ -64,6 +65,7 @@ void BuildSettings(Node& root) {
 
   list.Divider();
   AddEntries(list.Grid("Menu", 2));
+  dialog.goDebugPanel = AddDebugPanel(list);
 
   const Box footer = body.Row("Footer", 0).Justify(Align::Center).Height(48);
   dialog.textAppInfo = footer.Label("textAppInfo", type::kSmall);
