@@ -71,15 +71,15 @@ TEST(DebugPanel, ChangesTheRunningGame) {
 TEST(DebugPanel, ItsOtherButtonsWorkAndItsDialogsCanBeLeft) {
   Driver d;
   OpenPanel(d);
-  for (const char* button : {"DebugCurrency/OnBtnAddSC", "DebugCurrency/OnBtnSubSC", "DebugPlanet/toggle", "DebugAlien/toggle",
-                             "DebugPanel/OnBtnResetBeginnerPack", "DebugPlayerData/OnBtnSave", "DebugOperateLog/OnBtnClear",
-                             "DebugBGMusic/OnBtnNext"}) {
+  for (const char* button : {"DebugCurrency/OnBtnAddSC", "DebugCurrency/OnBtnSubSC", "DebugPlanet/toggle",
+                             "DebugAlien/toggle", "DebugPanel/OnBtnResetBeginnerPack", "DebugPlayerData/OnBtnSave",
+                             "DebugOperateLog/OnBtnClear", "DebugBGMusic/OnBtnNext"}) {
     d.Tap(button);
   }
   EXPECT_TRUE(DebugPlanet::PassExploreAni);
   EXPECT_TRUE(DebugAlien::ShowAllAliens);
-  for (const auto& [button, dialog] : {std::pair{"DebugPanel/OnBtnStatistic", "DlgStatistic"},
-                                       {"DebugPanel/OnBtnReturnEarth", "DlgReturnEarth"}}) {
+  for (const auto& [button, dialog] :
+       {std::pair{"DebugPanel/OnBtnStatistic", "DlgStatistic"}, {"DebugPanel/OnBtnReturnEarth", "DlgReturnEarth"}}) {
     d.Tap(button);
     d.Until(dialog);
     d.Back();
