@@ -29,7 +29,7 @@ int MeasureTour(bench::Figures& figures, const std::string& tour, const std::str
   const FrameWatch watch([&](double seconds) {
     // The boot, up to the frame that replaces the loading screen, has a figure of its own.
     const bool wasBooting = std::exchange(booting, engine::World::SceneName() == templates::FirstScene());
-    if (wasBooting || seconds <= longest) return;
+    if (wasBooting || booting || seconds <= longest) return;
     longest = seconds;
     where = ShownScreen();
   });
