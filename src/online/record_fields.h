@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -24,7 +26,8 @@ void Read(const Json& record, std::string_view key, Field& field) {
   } else if constexpr (std::is_same_v<Field, int64_t>) {
     field = json::GetInt64(record, key);
   } else {
-    field = static_cast<Field>(json::GetDouble(record, key));
+    constexpr double kMost = std::numeric_limits<Field>::max();
+    field = static_cast<Field>(std::clamp(json::GetDouble(record, key), -kMost, kMost));
   }
 }
 

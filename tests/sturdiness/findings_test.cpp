@@ -3,6 +3,7 @@
 #include "driver/driver.h"
 #include "driver/shown_tree.h"
 #include "framework/ui.h"
+#include "sturdiness/soundness.h"
 #include "support/test_support.h"
 
 namespace {
@@ -18,6 +19,15 @@ TEST(Findings, ADialogTakesNoTouchBeforeItsFirstFrame) {
   EXPECT_FALSE(buyButtonTakesTouches());
   d.Run(0.5);
   EXPECT_TRUE(buyButtonTakesTouches());
+}
+
+TEST(Findings, AClanEnergyTooLargeToHoldStaysFinite) {
+  Driver d({.server = "none"});
+  d.EnterGame(Driver::Fixture("late"));
+  Json game = d.State();
+  game["clanSys"]["exp"] = 1e308;
+  Game::Root().loadJson(game);
+  EXPECT_TRUE(NumbersAreFinite(d.State()));
 }
 
 }  // namespace
