@@ -129,6 +129,8 @@ void Game::LoadSavedGame() {
   if (!document) SetUnreadableGameAside();
   Root().loadJson(document.value_or(Json::object()));
   owed_rewards::PayLeftOvers();
+  // The boot signs in first, when there is no local name yet to settle with the server.
+  AccountSystem::TrySendLocalName();
 }
 
 void Game::loadJson(const Json& json) {

@@ -121,6 +121,12 @@ void AccountSystem::LoadCurAccountDetail() {
   });
 }
 
+void AccountSystem::TrySendLocalName() {
+  const Player& player = *Game::player;
+  if (API::UserId().empty() || !API::UserDisplayName().empty() || player.Name().empty()) return;
+  API::ChangeDisplayName(player.NationalFlag(), player.Name(), {});
+}
+
 void AccountSystem::OnGSAvailabelChanged(bool available) {
   platform::log::Info("------------- OnGSAvailable:{}", available);
   if (available) LoadCurAccountDetail();

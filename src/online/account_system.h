@@ -19,6 +19,8 @@ class AccountSystem {
   /// Settles the name and flag with the server, and picks up the tester flag, a waiting invite reward and this week's
   /// score.
   static void LoadCurAccountDetail();
+  /// Gives a signed-in player whom the server knows by no name the one in the local game.
+  static void TrySendLocalName();
   static void OnGSAvailabelChanged(bool available);
 
   /// Only the player's own choice may replace a newer copy.

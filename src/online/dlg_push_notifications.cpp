@@ -4,6 +4,7 @@
 #include "engine/widgets/button.h"
 #include "game/game.h"
 #include "online/push_notification_system.h"
+#include "online/qv_notification_controller.h"
 
 namespace {
 
@@ -25,12 +26,14 @@ void DlgPushNotifications::OnBegin() {
   BindSwitch(*btnClanChat, [] { Game::pushSys->SwitchChat(!Game::pushSys->isOn4Chat); });
   BindSwitch(*btnFreeTask, [] { Flip(Game::pushSys->isOn4FreeTask); });
   RefreshUI();
+  QVNotificationController::GetAuthorizationStatius({});
 }
 
 void DlgPushNotifications::BindSwitch(engine::Button& button, void (*flip)()) {
   button.onClick.Add(*this, [this, flip] {
     flip();
     RefreshUI();
+    QVNotificationController::TryOpenNotificaionFromSetting();
   });
 }
 

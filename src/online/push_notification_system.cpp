@@ -1,7 +1,7 @@
 #include "online/push_notification_system.h"
 
 #include "data/global.h"
-#include "online/api.h"
+#include "online/qv_notification_controller.h"
 #include "online/record_fields.h"
 #include "platform/clock.h"
 #include "platform/json.h"
@@ -80,7 +80,8 @@ void PushNotificationSystem::OpenPushNotificationByType(PushPromptType type) {
 
 void PushNotificationSystem::SwitchChat(bool on) {
   isOn4Chat = on;
-  if (!on) API::RemovePushRegister({});
+  if (on) return QVNotificationController::TryRegistGSRemoteNotifications();
+  QVNotificationController::RemoveGSRemoteNotifications();
 }
 
 bool PushNotificationSystem::ShouldPromt(PushPromptType type) {

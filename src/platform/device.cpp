@@ -143,6 +143,10 @@ std::optional<std::filesystem::path> SaveToGallery(std::string_view fileName, st
   return file;
 }
 
+bool AreNotificationsEnabled() { return settings::GetBool("notifications", true); }
+
+std::string PushToken() { return settings::GetString("pushToken"); }
+
 void ScheduleNotification(int id, TimeSpan delay, std::string_view title, std::string_view text, TimeSpan repeat) {
   Notifications::ById()[id] = {clock::UtcNow() + delay, repeat, std::string(title), std::string(text)};
   CurrentDesktop().Note("notificationScheduled", {{"id", id},

@@ -42,6 +42,12 @@ void KeepScreenOn(bool on);
 /// Copies a picture's bytes to the user's Pictures folder under a name not yet taken, and says where it is.
 std::optional<std::filesystem::path> SaveToGallery(std::string_view fileName, std::string_view content);
 
+/// False when the user has turned the setting `notifications` off.
+bool AreNotificationsEnabled();
+
+/// What a push service knows this device by: the setting `pushToken`. It is empty on a desktop that has no such service.
+std::string PushToken();
+
 /// Shows a desktop notification once `delay` has passed on the wall clock, if the game is still running, and then
 /// every `repeat` unless that is zero. It replaces a waiting one with the same id.
 void ScheduleNotification(int id, TimeSpan delay, std::string_view title, std::string_view text, TimeSpan repeat = {});

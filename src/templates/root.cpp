@@ -14,6 +14,7 @@
 #include "templates/hud/hud_parts.h"
 #include "templates/shop/shop.h"
 #include "templates/tutorial/tutorial.h"
+#include "online/qv_notification_controller.h"
 
 namespace templates {
 namespace {
@@ -36,6 +37,7 @@ void BuildRoot(engine::Node& root) {
   root.Add<Tarnwell::GCManager>();
   root.Add<XAnalySDKManage>();
   root.Add<AdBoostController>();
+  root.Add<QVNotificationController>();
   shop::AddServices(root);
   hud::AddPromptServices(root);
   AddTutorial(root);

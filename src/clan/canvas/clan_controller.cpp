@@ -7,6 +7,7 @@
 #include "data/config.h"
 #include "game/game.h"
 #include "online/busy_request.h"
+#include "online/qv_notification_controller.h"
 
 void ClanController::OnInit() {
   for (const char* event : {Config::Notify_ClanKickedOutByOwner, Config::Notify_ClanExpandMaxMembers}) {
@@ -45,7 +46,10 @@ void ClanController::OnActionGuildTaskDidFinished(int count) {
   Game::clanSys->UploadTaskScore(count, BusyUntil(report, canvasGuildTask.Get()));
 }
 
-void ClanController::OnActionGuildTaskUIDidClosed() { SetInTask(false); }
+void ClanController::OnActionGuildTaskUIDidClosed() {
+  SetInTask(false);
+  QVNotificationController::TryPromptOpenNotification(PushPromptType::FreeTask, goCanvasClan.Get());
+}
 
 void ClanController::SetInTask(bool inTask) {
   _inTask = inTask;

@@ -19,6 +19,7 @@
 #include "ui/hud/system_navigation.h"
 #include "ui/hud/ui_ship_progress.h"
 #include "ui/planet/ui_planet_info.h"
+#include "online/account/account_prompt_controller.h"
 
 namespace templates {
 namespace {
@@ -70,6 +71,7 @@ void BuildPlayScene(Node& scene) {
   Node& root = scene.AddChild("PlayScene");
   root.Add<IllegalWordsFilter>();
   root.Add<ServerTimeSyncController>().prefabDlgDeviceTime = engine::PrefabAt("Dialogs/DlgDeviceTime");
+  root.Add<AccountPromptController>().prefabAccountSetting = engine::PrefabAt("Dialogs/DlgAccountSetting");
   auto& play = root.Add<PlayScene>();
   play.prefabChangeDisplayName = engine::PrefabAt("Dialogs/ChangeDisplayNameDialog");
   play.prefabReturningEarth = engine::PrefabAt("Dialogs/DlgReturningEarth");

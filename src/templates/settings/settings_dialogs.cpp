@@ -38,7 +38,7 @@ void AddEntries(const Box& menu) {
 
   const auto rename = menu.CardButton("Rename").Opens("Dialogs/ChangeDisplayNameDialog");
   rename.Picture("Flag", {}, 42).Add<FlagImage>();
-  rename.Caption("TEXT_NAME_AND_FLAG", type::kName).Left().Flex();
+  rename.Caption("TEXT_PROFILE", type::kName).Left().Flex();
   rename.Glyph("next", 28, color::kMuted);
   menu.MenuButton("Account", "cloud", "TEXT_ACCOUNT").Opens("Dialogs/DlgAccountSetting");
   menu.MenuButton("Notifications", "bell", "TEXT_PUSH_TITLE").Opens("Dialogs/DlgPushNotifications");

@@ -12,6 +12,7 @@
 #include "ui/common/sprite_helper.h"
 #include "ui/upgrades/dlg_clear_skill_cd.h"
 #include "ui/upgrades/skill_cell.h"
+#include "online/qv_notification_controller.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ void UISkillButton::OnBtnClick() {
 void UISkillButton::Cast() {
   _skill->BeginSkill();
   Game::statistic->SkillUsed(_skill->sdSkill->id);
+  if (_skill->InGroup(SkillGroup::Main) && Game::goSkillRunner->NoReady4AllMainSkill()) {
+    QVNotificationController::TryPromptOpenNotification(PushPromptType::Skill);
+  }
 }
 
 void UISkillBar::OnBegin() {

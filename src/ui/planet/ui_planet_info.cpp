@@ -18,6 +18,8 @@
 #include "scene/flight/go_ship.h"
 #include "services/analytics/vx_analytics.h"
 #include "tools/tester_switches.h"
+#include "online/qv_notification_controller.h"
+#include "data/global.h"
 
 namespace {
 
@@ -101,6 +103,9 @@ void UIPlanetInfo::OnBtnLeave() {
   if (!Game::ship->IsRealLooping() || std::exchange(leaving_, true)) return;
   VXAnalytics::ProgressionPlanet(GAProgressionStatus::Start, Game::ship->currentTarget->id);
   Game::ship->ShipBeginLeavePlanet();
+  if (Game::ship->currentTarget->id >= Global::PUSH_CONFIRM_PLANET_MIN) {
+    QVNotificationController::TryPromptOpenNotification(PushPromptType::Planet);
+  }
 }
 
 void UIPlanetInfo::OnBtnScreenshot() {

@@ -1,0 +1,44 @@
+#include "framework/ui.h"
+#include "gallery/tour.h"
+
+GALLERY_TOUR(account) {
+  tour.EnterGame(Driver::Fixture("middle"));
+  tour.Tap("UIActivity/Settings");
+  tour.Shot("settings");
+  tour.Tap("DlgSetting/Notifications");
+  tour.Tap("DlgPushNotifications/btnPlanet");
+  tour.Shot("notifications");
+  tour.Tap("DlgPushNotifications/ButtonClose");
+  tour.Gone("DlgPushNotifications");
+
+  tour.Tap("DlgSetting/Account");
+  tour.Shot("unbound");
+  tour.Tap("DlgAccountSetting/Bind");
+  tour.Type("DlgBindAccount/inputAccount", "nova@orvalis.example");
+  tour.Type("DlgBindAccount/inputPassword", "starlight");
+  tour.Shot("bind");
+  tour.Type("DlgBindAccount/inputConfirmPassword", "starlight");
+  tour.Tap("DlgBindAccount/btnBind");
+  tour.Gone("DlgBindAccount");
+  tour.Tap("Dialog/ButtonConfirm");
+  tour.Shot("bound");
+  tour.Tap("DlgAccountSetting/OnBtnChangeAccount");
+  tour.Shot("warning");
+  tour.Tap("Dialog/ButtonConfirm");
+  tour.Shot("login");
+
+  tour.SetPref("Key_ServerDataVer", "0");
+  tour.LoadScene("PlayScene");
+  tour.Until("DlgDataVersionSelect");
+  tour.Shot("choice");
+  tour.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  tour.Gone("DlgDataVersionSelect");
+
+  Tarnwell::UI::ShowDialog(engine::PrefabAt("Dialogs/DlgSelectLoginWay"));
+  tour.Shot("login_ways");
+  tour.Back();
+  tour.ShiftClock(3 * 24 * 3600);
+  tour.Away(1);
+  tour.Until("Dialog/ButtonConfirm");
+  tour.Shot("clock");
+}

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <utility>
+
+#include "driver/driver.h"
+#include "driver/driver_process.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "server/server.h"
+#include "support/test_support.h"
+
+namespace {
+
+constexpr char kAddress[] = "ada@orvalis.example";
+constexpr char kPassword[] = "starlight";
+
+/// The planet ahead, and the taps on the sky so far.
+using Progress = std::pair<int, int>;
+
+/// A game in a process of its own.
+class Device : public DriverProcess {
+ public:
+  /// With a `game`, the device starts from that one instead of what it has stored.
+  Device(const std::string& name, const server::Server& backend, const Json& game = {})
+      : DriverProcess(test::TempFolder() / name,
+                      {"--server", backend.Url(), "--now", platform::clock::WorldUtcNow().ToIso()}) {
+    Do(R"(pref Key_CurLanguage "English")");
+    Do("pref Key_HaveAcceptPrivacy true");
+    if (!game.is_null()) Do("pref Key_GameData " + Json(game.dump()).dump());
+    Do("until PlayScene");
+    Do("run 1");
+  }
+
+  /// Each tap is given time for its dialog to open or close.
+  void Tap(const std::string& target) {
+    Do("tap " + target);
+    Do("run 0.5");
+  }
+
+  void Bind() {
+    OpenAccount();
+    Tap("DlgAccountSetting/Bind");
+    EnterCredentials("DlgBindAccount");
+    Do(std::string("type DlgBindAccount/inputConfirmPassword ") + kPassword);
+    Tap("DlgBindAccount/btnBind");
+    for (const char* button : {"Dialog/ButtonConfirm", "DlgAccountSetting/ButtonClose", "DlgSetting/ButtonClose"}) {
+      Tap(button);
+    }
+  }
+
+  void LogIn() {
+    OpenAccount();
+    Tap("DlgAccountSetting/OnBtnChangeAccount");
+    Tap("Dialog/ButtonConfirm");
+    EnterCredentials("DlgChangeAccount");
+    Reload("DlgChangeAccount/btnLogin");
+  }
+
+  /// Taps a button that replaces the game.
+  void Reload(const std::string& button) {
+    Do("tap " + button);
+    Do("gone PlayScene");
+    Do("until PlayScene");
+    Do("run 1");
+  }
+
+  void TapSky(int times) {
+    while (times-- > 0) Tap("375 500");
+  }
+
+  /// The game is uploaded on the way.
+  void ReturnToEarth() {
+    Tap("UIMenuBar/menuTglSkill");
+    Tap("UIReturnEarthCell/OnBtnReturnEarth");
+    Tap("DlgReturnEarth/OnBtnReturnEarth");
+    Do("until DlgHumanTransfered 60");
+  }
+
+  Progress Game() {
+    const Json state = State();
+    return {state["ship"]["targetID"], std::stoi(state["statistic"]["countTapScreen"].get<std::string>())};
+  }
+
+ private:
+  void OpenAccount() {
+    Tap("UIActivity/Settings");
+    Tap("DlgSetting/Account");
+  }
+
+  void EnterCredentials(const std::string& dialog) {
+    Do("type " + dialog + "/inputAccount " + kAddress);
+    Do("type " + dialog + "/inputPassword " + kPassword);
+  }
+};
+
+/// Device A has bound an account, B has logged in to it, and both have played on. Only B has uploaded since.
+class TwoDevices : public testing::Test {
+ protected:
+  void SetUp() override {
+    Json gameOfA = Driver::Fixture("middle");
+    gameOfA["statistic"]["countTapScreen"] = "100";
+    Device a("a", backend, gameOfA);
+    a.TapSky(2);
+    a.Bind();
+
+    Json gameOfB = Driver::Fixture("late");
+    gameOfB["player"]["name"] = "Boris";
+    Device b("b", backend, gameOfB);
+    b.LogIn();
+    ASSERT_EQ(b.Game(), Progress(20, 102));
+    ASSERT_EQ(b.State()["player"]["name"], "Nova");
+    ASSERT_EQ(b.State()["alienSys"], a.State()["alienSys"]);
+
+    b.TapSky(3);
+    b.ReturnToEarth();
+    ASSERT_EQ(b.Game(), kGameOfB);
+    a.TapSky(1);
+    a.Quit();
+    b.Quit();
+  }
+
+  static constexpr Progress kGameOfA{20, 103};
+  static constexpr Progress kGameOfB{1, 105};
+
+  /// Starts a device again, and expects it to have that game without asking.
+  void ExpectSettledOn(const std::string& name, Progress game) {
+    Device device(name, backend);
+    EXPECT_FALSE(device.IsShown("DlgDataVersionSelect")) << name;
+    EXPECT_EQ(device.Game(), game) << name;
+    device.Quit();
+  }
+
+  const server::Server backend{{.dataDir = test::TempFolder() / "server", .tablesDir = platform::AssetFolder() / "data"}};
+};
+
+TEST_F(TwoDevices, ChoosingTheCloudGivesTheOtherDevicesGame) {
+  Device a("a", backend);
+  a.Do("back");
+  a.Tap("Dialog/ButtonCancel");  // The back key only offers to quit.
+  a.Tap("5 5");
+  a.Reload("DlgDataVersionSelect/OnBtnUseServer");
+  EXPECT_EQ(a.Game(), kGameOfB);
+  a.Kill();
+
+  ExpectSettledOn("a", kGameOfB);
+  ExpectSettledOn("b", kGameOfB);
+}
+
+TEST_F(TwoDevices, ChoosingThisDeviceKeepsItsGameAndOffersItToTheOther) {
+  Device a("a", backend);
+  a.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  EXPECT_EQ(a.Game(), kGameOfA);
+  a.Quit();
+  ExpectSettledOn("a", kGameOfA);
+
+  Device b("b", backend);
+  b.Reload("DlgDataVersionSelect/OnBtnUseServer");
+  EXPECT_EQ(b.Game(), kGameOfA);
+  b.Quit();
+}
+
+}  // namespace
