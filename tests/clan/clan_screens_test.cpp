@@ -5,9 +5,12 @@
 #include <string>
 
 #include "clan/canvas/clan_controller.h"
+#include "clan/clan_system.h"
+#include "data/config.h"
+#include "data/global.h"
+#include "framework/util.h"
 #include "clan/settings/clan_settings_dialogs.h"
 #include "driver/clan_mates.h"
-#include "engine/drawing/canvas.h"
 #include "engine/input/input.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
@@ -272,15 +275,83 @@ TEST_F(ClanScreens, TheChatKeepsTheNewestHundredBubblesAndMarksThemSeen) {
 
 TEST_F(ClanScreens, AScoreThatIsRefusedShowsTheError) {
   Found();
-  ClanController& controller = *ClanController::instance();
-  controller.templateClanTask = [](engine::Node& root) { root.Add<engine::Canvas>(); };
-  controller.StartClanTask();
-  controller.OnActionGuildTaskDidFinished(100);
+  Global::GUILD_TASK_DURATION = 1;
+  ClanController::instance()->StartClanTask();
   d.Until("Dialog");
-  EXPECT_EQ(d.Text("Dialog/TextContent"), L10N::T("TEXT_SERVER_NO_TASK_STARTED"));
+  EXPECT_EQ(TakeAlert(), L10N::T("TEXT_SERVER_NO_TASK_STARTED"));
   EXPECT_FALSE(d.IsShown("ClanCanvas"));
-  controller.OnActionGuildTaskUIDidClosed();
+  d.Run(1);
+  Tap("GoBackButton");
   EXPECT_TRUE(d.IsShown("ClanMembers"));
+}
+
+TEST_F(ClanScreens, ATaskCountsTapsWithinItsLimitsOfTimeFingersAndScore) {
+  Found();
+  Global::GUILD_TASK_DURATION = 3;
+  Global::GUILD_TASK_TARGET = 8;
+  Tap("ClanJoined/tglStation");
+  Tap("OnFreeChannelButton");
+  EXPECT_EQ(d.Text("GoReadyScreen/TextLabel"), "3");
+  d.Tap(300, 900);
+  d.Until("goTapTips");
+  d.RunFrames();
+  EXPECT_EQ(d.Text("TextNumber"), "0");
+
+  for (int finger = 1; finger <= 7; ++finger) d.Down(finger, 90.0f * finger, 1000);
+  for (int finger = 1; finger <= 7; ++finger) d.Up(finger);
+  d.RunFrames();
+  EXPECT_EQ(d.Text("TextNumber"), "5");
+  EXPECT_EQ(d.Find("Bullet").size(), 5u);
+  EXPECT_TRUE(d.IsShown("goTapTips"));
+  d.Run(0.8);
+  for (int tap = 0; tap < 5; ++tap) d.Tap(300, 900);
+  EXPECT_EQ(d.Text("TextNumber"), "8");
+  EXPECT_EQ(d.Find("Bullet").size(), 5u) << "the first have gone, and those beyond the cap still fly";
+  EXPECT_FALSE(d.IsShown("goTapTips"));
+
+  d.Until("GoBackButton");
+  EXPECT_EQ(d.Text("TextWow"), L10N::T("GUILD_PRAISE_1"));
+  d.Run(1);
+  Tap("GoBackButton");
+  EXPECT_EQ(d.Text("TextProgressEnd"), "8/1000");
+  EXPECT_EQ(d.Text("TextProgressCenter"), "0.80%");
+  EXPECT_EQ(d.Text("TextMyContribution"), "Your tasks: 1 · Your energy: 8 (0.8%)");
+  EXPECT_EQ(d.Screen().dialogs.size(), 0u);
+}
+
+TEST_F(ClanScreens, TasksAfterTheFreeOneCostEverMoreUntilTheGemsRunOut) {
+  Found();
+  const int founding = Spent();
+  Global::GUILD_TASK_DURATION = 1;
+  const auto sitOut = [this] {
+    d.Until("GoBackButton");
+    d.Run(1.2);
+    Tap("GoBackButton");
+  };
+  Tap("ClanJoined/tglStation");
+  Tap("OnFreeChannelButton");
+  sitOut();
+  for (const std::string price : {"200", "300", "450"}) {
+    Tap("OnPaidChannelButton");
+    EXPECT_THAT(TakeAlert(), HasSubstr(price));
+    sitOut();
+  }
+  Tap("OnPaidChannelButton");
+  EXPECT_TRUE(d.IsShown("DlgNotEnoughDM"));
+  EXPECT_EQ(Spent() - founding, 950);
+  Back();
+
+  // The wait is counted on the server's clock.
+  Game::clanSys->selfClan.deltaTime -= 4 * 3600;
+  d.Until("GoChannelOpen", 2);
+  EXPECT_FALSE(d.IsShown("GoChannelCD"));
+
+  Game::clanSys->selfClan.level = 10;
+  NotificationCenter::PostEvent(Config::Notify_ClanInfoChanged);
+  EXPECT_EQ(d.Text("TextMultiple"), "Ship speed " + Util::FormatAmount(300) + "%");
+  for (const char* group : {"GoChannelOpen", "GoProgress", "GoCDInfo", "TextMyContribution"}) {
+    EXPECT_FALSE(d.IsShown(group)) << group;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "clan/canvas/clan_canvas.h"
 #include "clan/clan_system.h"
+#include "clan/station/guild_task.h"
 #include "data/config.h"
 #include "game/game.h"
 #include "online/busy_request.h"
@@ -33,7 +34,12 @@ void ClanController::UpdateClanInfo() {
 }
 
 void ClanController::StartClanTask() {
+  if (_inTask) return;
   canvasGuildTask = templateClanTask.Instantiate();
+  auto& task = *canvasGuildTask->Get<Duneshire::Guild::VXGuildTaskController>();
+  task.OnActionGuildTaskDidFinished = [self = engine::Ref(this)](int count) { self->OnActionGuildTaskDidFinished(count); };
+  task.OnActionGuildTaskUIDidClosed = [self = engine::Ref(this)] { self->OnActionGuildTaskUIDidClosed(); };
+  task.LevelInfo = Game::GuildLevelManager.GetObjectByID(static_cast<int>(Game::clanSys->selfClan.level));
   canvasGuildTask->SetActive(true);
   SetInTask(true);
 }

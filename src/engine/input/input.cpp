@@ -107,6 +107,8 @@ Gestures& gestures() {
   return gestures;
 }
 
+int FingerCount() { return static_cast<int>(touches.size()); }
+
 bool BackPressed() { return backPressed; }
 
 void FeedFingerDown(int64_t device, Vec2 position) {

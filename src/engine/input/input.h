@@ -44,6 +44,9 @@ struct Gestures {
 
 Gestures& gestures();
 
+/// How many fingers are down, the one that `fingerDown` is reporting included.
+int FingerCount();
+
 /// Whether the back key went down this frame.
 bool BackPressed();
 

@@ -66,6 +66,7 @@ ClanJoined& FillJoined(const Box& view, Node& dialogs) {
   const Box station = pages.Group("goStation").Stretch().Hidden();
   FillMembersPage(members, dialogs);
   FillChatPage(chat, dialogs);
+  FillStationPage(station, dialogs);
   joined.goMembers = members;
   joined.goChat = chat;
   joined.goStation = station;
@@ -142,6 +143,7 @@ void AddClanCanvas(const Box& canvas, Node& mainScreen) {
   controller.goCanvasUI = mainScreen;
   controller.goCanvasDefault = canvas;
   controller.goCanvasClan = root;
+  controller.templateClanTask = BuildClanTask;
 }
 
 }  // namespace templates

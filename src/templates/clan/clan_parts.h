@@ -4,6 +4,8 @@
 
 #include "templates/kit/box.h"
 
+class UISpaceStation;
+
 namespace Duneshire::Guild {
 class UIChatController;
 }
@@ -43,7 +45,13 @@ ListArea FetchedList(const kit::Builder& column);
 
 void FillMembersPage(const Box& page, engine::Node& dialogs);
 void FillChatPage(const Box& page, engine::Node& dialogs);
+void FillStationPage(const Box& page, engine::Node& dialogs);
 void FillLeaderboardPage(const Box& page, engine::Node& dialogs);
+
+/// Puts the station, afloat in its glow, in the middle of `place`.
+UISpaceStation& AddStation(const Box& place, float width);
+/// The task game, on a canvas of its own.
+void BuildClanTask(engine::Node& node);
 
 /// The bubbles and the input line, without a clan behind them.
 Duneshire::Guild::UIChatController& AddChatView(const Box& page);

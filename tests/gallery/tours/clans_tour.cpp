@@ -1,6 +1,11 @@
 #include <deque>
 #include <string>
 
+#include "clan/clan_system.h"
+#include "data/config.h"
+#include "data/global.h"
+#include "framework/notification_center.h"
+#include "game/game.h"
 #include "driver/clan_mates.h"
 #include "gallery/tour.h"
 
@@ -133,4 +138,44 @@ GALLERY_TOUR(clan_leading) {
   tour.Shot("chat", 1);
   tour.Tap("ClanChat/Input");
   tour.Shot("typing");
+}
+
+GALLERY_TOUR(clan_station) {
+  OpenClans(tour);
+  Global::GUILD_TASK_DURATION = 6;
+  tour.Tap("ClanNotJoin/OnBtnCreate");
+  tour.Type("DlgCreateClan/inputName", "Star Wanderers");
+  tour.Tap("DlgCreateClan/OnBtnCreateClan");
+  tour.Gone("DlgCreateClan");
+  ClanMate mate("Mira");
+  mate.Join(tour.State()["clanSys"]["teamId"]);
+  mate.PlayTask(480);
+  tour.Tap("ClanJoined/tglStation");
+  tour.Shot("free_task");
+  Visit(tour, "GuildStationController/OnBtnInfo", "DlgSpaceObjTips");
+  tour.Back();
+  tour.Gone("DlgSpaceObjTips");
+
+  tour.Tap("OnFreeChannelButton");
+  tour.Until("GoReadyScreen");
+  tour.Shot("ready");
+  tour.Until("goTapTips");
+  tour.Shot("hint", 0.4);
+  for (int tap = 0; tap < 64; ++tap) tour.Tap(90 + tap * 233 % 570, 950 + tap * 71 % 280);
+  tour.Shot("tapping", 0);
+  tour.Until("GoBackButton");
+  tour.Shot("summary", 1.2);
+  tour.Tap("GoBackButton");
+  tour.Shot("paid_task");
+  Visit(tour, "OnPaidChannelButton", "Dialog");
+  tour.Back();
+  tour.Gone("Dialog");
+
+  ClanInfo& clan = Game::clanSys->selfClan;
+  clan.TimeStampNextUpgradeBegin = clan.TimeStampNextUpgradeFinish;
+  for (const auto& [level, name] : {std::pair{5, "resting"}, {10, "complete"}}) {
+    clan.level = level;
+    NotificationCenter::PostEvent(Config::Notify_ClanInfoChanged);
+    tour.Shot(name);
+  }
 }
