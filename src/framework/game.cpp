@@ -8,6 +8,11 @@
 #include "framework/usage.h"
 #include "platform/json.h"
 #include "services/ads/ad_manager.h"
+#include "framework/device.h"
+#include "services/feedback/feedback.h"
+#include "services/promotion/promote_manager.h"
+#include "services/rating/rate_manager.h"
+#include "services/share/share_manager.h"
 
 namespace Tarnwell {
 namespace {
@@ -24,8 +29,12 @@ void ReadHotApp(const Json& record, Morvane::Services::HotApp::HotAppInfo& info)
 
 void Game::OnInit() {
   instance = this;
+  promoteManager = node().Get<PromoteManager>();
+  rateManager = node().Get<RateManager>();
+  feedbackManager = node().Get<FeedbackManager>();
   UI = node().Get<Tarnwell::UI>();
   gcManager = node().Get<GCManager>();
+  shareManager = node().Get<ShareManager>();
   audioManager = node().Get<AudioManager>();
   adManager = node().Get<ADManager>();
   usage = node().Get<Usage>();
@@ -34,6 +43,9 @@ void Game::OnInit() {
 
 void Game::LoadConfig(std::function<void(const Json& config)> done) {
   AppConfig::LoadConfig(*this, [done = std::move(done)](const Json& config) {
+    if (promoteManager && !config.is_null()) promoteManager->loadFromJson(config);
+    if (rateManager && json::Has(config, "rate")) rateManager->LoadConfig(json::Member(config, "rate"));
+    if (shareManager) shareManager->shareUrl = "market://details?id=" + Device::BundleID();
     ReadHotApp(json::Member(config, "HotApp"), hotAppInfo);
     if (done) done(config);
   });

@@ -29,6 +29,7 @@ void Install() {
   ListFlightTestScenes();
   ListRewardDialogs();
   ListSettingsDialogs();
+  ListMarketingDialogs();
   ListDemoScene();
   ListCurrencyDialogs();
   ListShopDialogs();

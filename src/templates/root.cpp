@@ -15,6 +15,7 @@
 #include "templates/shop/shop.h"
 #include "templates/tutorial/tutorial.h"
 #include "online/qv_notification_controller.h"
+#include "templates/marketing/marketing.h"
 
 namespace templates {
 namespace {
@@ -39,6 +40,7 @@ void BuildRoot(engine::Node& root) {
   root.Add<AdBoostController>();
   root.Add<QVNotificationController>();
   shop::AddServices(root);
+  marketing::AddServices(root);
   hud::AddPromptServices(root);
   AddTutorial(root);
   AddDialogService(root);

@@ -27,6 +27,7 @@ void ListToolScenes();
 void ListFlightTestScenes();
 void ListRewardDialogs();
 void ListSettingsDialogs();
+void ListMarketingDialogs();
 void ListDemoScene();
 void ListCurrencyDialogs();
 void ListShopDialogs();

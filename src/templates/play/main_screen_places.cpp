@@ -6,6 +6,7 @@
 #include "templates/social/social_buttons.h"
 #include "templates/upgrades/upgrade_lists.h"
 #include "ui/hud/ui_activity.h"
+#include "templates/marketing/marketing.h"
 
 namespace templates {
 
@@ -30,7 +31,7 @@ void FillPlaces(const MainScreenPlaces& places) {
   activity.goPowerupPack = offers.powerupPack;
   activity.goVIPPack = offers.vipPack;
 
-  // Left: the promoted app.
+  activity.goHotApp = marketing::AddPromotedApps(places.leftButtons);
 }
 
 }  // namespace templates

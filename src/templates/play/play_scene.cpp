@@ -20,6 +20,7 @@
 #include "ui/hud/ui_ship_progress.h"
 #include "ui/planet/ui_planet_info.h"
 #include "online/account/account_prompt_controller.h"
+#include "templates/marketing/marketing.h"
 
 namespace templates {
 namespace {
@@ -72,6 +73,7 @@ void BuildPlayScene(Node& scene) {
   root.Add<IllegalWordsFilter>();
   root.Add<ServerTimeSyncController>().prefabDlgDeviceTime = engine::PrefabAt("Dialogs/DlgDeviceTime");
   root.Add<AccountPromptController>().prefabAccountSetting = engine::PrefabAt("Dialogs/DlgAccountSetting");
+  marketing::AddRatePrompts(root);
   auto& play = root.Add<PlayScene>();
   play.prefabChangeDisplayName = engine::PrefabAt("Dialogs/ChangeDisplayNameDialog");
   play.prefabReturningEarth = engine::PrefabAt("Dialogs/DlgReturningEarth");

@@ -7,6 +7,7 @@
 #include "templates/tools/debug_panel.h"
 #include "ui/settings/dlg_setting.h"
 #include "ui/settings/feedback_button.h"
+#include "templates/marketing/marketing.h"
 
 namespace templates {
 namespace {
@@ -43,8 +44,7 @@ void AddEntries(const Box& menu) {
   menu.MenuButton("Account", "cloud", "TEXT_ACCOUNT").Opens("Dialogs/DlgAccountSetting");
   menu.MenuButton("Notifications", "bell", "TEXT_PUSH_TITLE").Opens("Dialogs/DlgPushNotifications");
 
-  // Rating and more games.
-
+  marketing::AddSettingsEntries(menu);
   menu.MenuButton("Feedback", "mail", "TEXT_CONTACT_US").Add<FeedbackButton>();
   menu.MenuButton("Credits", "heart", "TEXT_CREDITS").Opens("Dialogs/DlgCredits");
   menu.MenuButton("Advanced", "gear", "TEXT_ADVANCED").Opens("Dialogs/DlgSettingAdvanced");

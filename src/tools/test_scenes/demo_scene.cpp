@@ -1,6 +1,8 @@
 #include "tools/test_scenes/demo_scene.h"
 
 #include "framework/ui.h"
+#include "framework/game.h"
+#include "services/feedback/feedback.h"
 
 using Tarnwell::UI;
 
@@ -13,6 +15,8 @@ void DemoScene::OnButtonConfirm() {
 }
 
 void DemoScene::OnButtonAlert() { UI::ShowAlert("this is a alert"); }
+
+void DemoScene::OnButtonFeedback() { Tarnwell::Game::feedbackManager->showFeedbackDialog(); }
 
 void DemoScene::OnButtonIndicator() {
   Invoke(3, [indicator = UI::ShowIndicator()] {

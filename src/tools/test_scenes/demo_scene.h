@@ -8,5 +8,6 @@ class DemoScene final : public BaseScene {
   void OnButtonTips();
   void OnButtonConfirm();
   void OnButtonAlert();
+  void OnButtonFeedback();
   void OnButtonIndicator();
 };

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/behaviour.h"
+#include "services/feedback/support_mail.h"
 
 namespace engine {
 class Button;
@@ -13,9 +14,7 @@ class FeedbackButton final : public Tarnwell::SceneBehaviour {
  public:
   void OnBtnClick();
 
-  std::string FormatBody =
-      "%0d%0a%0d%0a%0d%0a%0d%0a%0d%0a%0d%0a---------------------------%0d%0aPlayerId:{0}%0d%0aVersion:{1}({2})%0d%0a"
-      "Language:{3}%0d%0aDevideModel:{4}";
+  std::string FormatBody = support_mail::kDetailsPattern;
 
  protected:
   void OnBegin() override;

@@ -1,0 +1,213 @@
+#include <gmock/gmock.h>
+
+#include "driver/promoted_apps.h"
+#include "driver/staged_games.h"
+#include "framework/notification_center.h"
+#include "game/game.h"
+#include "game/ship/ship.h"
+#include "game/statistic.h"
+#include "platform/files.h"
+#include "scene/planet_events.h"
+#include "services/ads/x_app_key_config.h"
+#include "services/rating/rate_manager.h"
+#include "ui/driven_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+constexpr char kRatingPage[] = "https://orvalis.example/rate";
+
+class Marketing : public DrivenTest {
+ protected:
+  void Enter() {
+    Json game = Fixture("middle");
+    game["player"]["tutStep"] = 10;
+    EnterGame(game);
+  }
+
+  /// One field of the entries of one type that the device was handed since the last look.
+  std::vector<std::string> Handed(const char* type, const char* field) {
+    std::vector<std::string> values;
+    for (const Json& entry : Outbox()) {
+      if (entry["type"] == type) values.push_back(entry[field]);
+    }
+    return values;
+  }
+
+  std::vector<std::string> Links() { return Handed("link", "url"); }
+
+  void ArriveAt(int planet) {
+    EnterGame(GameArrivingAt(planet));
+    Until("UIPlanetInfo/btnExplore");
+  }
+
+  void TakeScreenshot() {
+    ArriveAt(9);
+    Tap("UIPlanetInfo/btnScreenshot");
+    Tap("goPanelScreenshot/OnBtnClick");
+    Until("CanvasScreenshot");
+  }
+
+  void ExploreAndLeave(int planet) {
+    ArriveAt(planet);
+    Tap("UIPlanetInfo/btnExplore");
+    TapThroughLoot(*this);
+    Tap("UIPlanetInfo/btnLeave");
+  }
+
+  void RepeatDeparture() {
+    NotificationCenter::PostEvent(PlanetEvents::Notify_PlanetAniLeaveFinish);
+    Run(4);
+  }
+};
+
+TEST_F(Marketing, AScreenshotCanBeSavedAndShared) {
+  TakeScreenshot();
+  EXPECT_TRUE(IsShown("goPanelScreenshot"));
+  EXPECT_FALSE(IsShown("Signature"));
+
+  Tap("CanvasScreenshot/OnBtnDownload");
+  const auto pictures = Handed("picture", "path");
+  ASSERT_THAT(pictures, ElementsAre(HasSubstr("Pictures/2030010")));
+  EXPECT_EQ(engine::Sprite::FromFile(pictures[0]).Size(), engine::kDesignSize);
+  Run(2);
+
+  const auto shares = Game::statistic->countShare;
+  Tap("CanvasScreenshot/OnBtnShare");
+  Tap("ShareSheet/OnBtnCopy");
+  EXPECT_EQ(Game::statistic->countShare, shares + 1);
+  EXPECT_THAT(Handed("clipboard", "text"),
+              ElementsAre(AllOf(StartsWith("I have reached"), HasSubstr("\nhttps://orvalis.example/download"))));
+}
+
+TEST_F(Marketing, APictureThatCannotBeWrittenIsReportedAndNotCounted) {
+  TakeScreenshot();
+  std::filesystem::create_directories(platform::DataFolder() / "screenshort.png" / "in the way");
+  test::ExpectError("screenshort.png");
+  const auto shares = Game::statistic->countShare;
+  for (const char* button : {"CanvasScreenshot/OnBtnShare", "CanvasScreenshot/OnBtnDownload"}) {
+    Tap(button);
+    EXPECT_THAT(Text("CanvasScreenshot/TextContent"), HasSubstr("could not be saved"));
+    Back();
+    Run(0.5);
+  }
+  EXPECT_FALSE(IsShown("ShareSheet"));
+  EXPECT_EQ(Game::statistic->countShare, shares);
+}
+
+TEST_F(Marketing, FeedbackKeepsItsTextUntilItHasBeenDelivered) {
+  test::HttpServer service;
+  platform::settings::Set("feedbackHost", service.Url() + "/");
+  Enter();
+  LoadScene("DemoScene");
+  Tap("OnButtonFeedback");
+  Tap("FeedbackDialog/ButtonConfirm");
+  Run(0.5);
+  EXPECT_THAT(service.Requests(), IsEmpty());
+
+  Type("FeedbackDialog/fbContent", "More moons & rings");
+  Tap("FeedbackDialog/ButtonConfirm");
+  Run(3);
+  service.Serve("/feedback", "ok");
+  Tap("FeedbackDialog/ButtonConfirm");
+  Gone("FeedbackDialog");
+  ASSERT_EQ(service.Requests().size(), 2u);
+  EXPECT_THAT(service.Requests()[1].body, StartsWith("content=More%20moons%20%26%20rings&contact=&bundleID=org."));
+}
+
+TEST_F(Marketing, AContentPlayerIsAskedUntilTheyRate) {
+  ExploreAndLeave(7);
+  Until("DlgLikeGame");
+  Tap("DlgLikeGame/ButtonConfirm");
+  Tap("DlgRateGame/ButtonCancel");
+  EXPECT_THAT(Links(), IsEmpty());
+
+  RepeatDeparture();
+  Tap("DlgRateGame/ButtonConfirm");
+  EXPECT_THAT(Links(), ElementsAre(kRatingPage));
+  RepeatDeparture();
+  EXPECT_FALSE(IsShown("DlgRateGame") || IsShown("DlgLikeGame"));
+}
+
+TEST_F(Marketing, AnUnhappyPlayerGetsOneMailAndIsLeftInPeace) {
+  platform::settings::Set("gameTitle", "Orvalis&cc=x");
+  ExploreAndLeave(7);
+  Until("DlgLikeGame");
+  Tap("DlgLikeGame/ButtonCancel");
+  EXPECT_THAT(Links(), ElementsAre(StartsWith(
+                           "mailto:support@orvalis.example?subject=%5BFeedback%5D%20Orvalis%26cc%3Dx&body=%0d%0a")));
+  RepeatDeparture();
+  EXPECT_FALSE(IsShown("DlgRateGame") || IsShown("DlgLikeGame"));
+}
+
+TEST_F(Marketing, TheStarsDecideBetweenTheRatingPageAndAMail) {
+  Enter();
+  Tap("Settings");
+  for (auto [star, button, link] : {std::tuple{"OnBtnStar3", "btnFeedback", "mailto:"}, {"OnBtnStar4", "btnRate", kRatingPage}}) {
+    Tap("DlgSetting/Rate");
+    Tap(star);
+    Tap(button);
+    EXPECT_THAT(Links(), ElementsAre(StartsWith(link)));
+    Gone("DlgOrvalisRateUs");
+  }
+}
+
+TEST_F(Marketing, TheRatingLinkFollowsTheChannelAndThePromptKeepsItsDistance) {
+  Enter();
+  Tarnwell::RateManager& rating = *Game::rateManager;
+  rating.LoadConfig({{"delay", 1}, {"cooldown", 5}});
+  for (auto [hours, prompts] : {std::pair{0.9, false}, {0.2, true}, {4.9, false}, {0.2, true}}) {
+    ShiftClock(hours * 3600);
+    EXPECT_EQ(rating.TryPromptRate(), prompts);
+  }
+  rating.GoRate();
+  EXPECT_FALSE(rating.RatedThisVersion()) << "there was no link to open";
+
+  rating.LoadConfig({{"link", "https://a.example"}, {"cooldown", 0}, {"links", {{"10043", "https://b.example"}}}});
+  rating.GoRate();
+  XAppKeyConfig::m_currentChannel = "10043";
+  rating.GoRate();
+  EXPECT_THAT(Links(), ElementsAre("https://a.example", "https://b.example"));
+  EXPECT_FALSE(rating.TryPromptRate());
+}
+
+TEST_F(Marketing, NothingIsPromotedUnlessTheConfigurationSaysSo) {
+  Enter();
+  Tap("Settings");
+  Until("DlgSetting/Rate");
+  for (const char* entry : {"Promote", "goHotApp/imgIcon", "MoreGames"}) EXPECT_FALSE(IsShown(entry)) << entry;
+}
+
+TEST_F(Marketing, PromotedAppsTakeTurnsAndAreListed) {
+  const PromotedApps apps;
+  Enter();
+  for (const char* name : {"Comet", "Orbit", "Comet"}) {
+    Tap("Promote");
+    EXPECT_EQ(Text("DlgPopoutApp/TextTitle"), name);
+    Tap("DlgPopoutApp/ButtonConfirm");
+    EXPECT_THAT(Links(), ElementsAre(PromotedApps::StoreUrl(name)));
+    Gone("DlgPopoutApp");
+  }
+  Tap("Settings");
+  Tap("MoreGames");
+  Tap("MoreGameCell[1]/OnBtnClick");
+  EXPECT_THAT(Links(), ElementsAre(PromotedApps::StoreUrl("Orbit")));
+}
+
+TEST_F(Marketing, TheFeaturedIconSkipsAnAppThatWasSeenEnough) {
+  const PromotedApps apps;
+  SetPref("__TarnHotAppRecords_Key__Comet", R"({"showTime":5})");
+  SetPref("__TarnHotAppRecords_Key__Orbit", R"({"clickTime":2,"showTime":4})");
+  Enter();
+  Until("goHotApp/imgIcon");
+  Tap("goHotApp");
+  EXPECT_THAT(Links(), ElementsAre(PromotedApps::StoreUrl("Orbit")));
+  EXPECT_EQ(Pref("__TarnHotAppRecords_Key__Orbit"), R"({"clickTime":3,"showTime":5})");
+  EXPECT_FALSE(IsShown("goHotApp/imgIcon"));
+}
+
+}  // namespace
