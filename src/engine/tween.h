@@ -38,7 +38,6 @@ namespace tween {
 Tween Value(Object& owner, double seconds, std::function<void(float)> apply);
 
 Tween Move(Node& node, Vec2 position, double seconds);
-Tween MoveInWorld(Node& node, Vec2 worldPosition, double seconds);
 Tween Offset(Node& node, Vec2 offset, double seconds);
 Tween Scale(Node& node, float scale, double seconds);
 Tween Rotate(Node& node, float degrees, double seconds);

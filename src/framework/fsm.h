@@ -70,7 +70,6 @@ class FSM {
 
   /// Null until a state has been entered.
   const FSMState* currentState() const { return _currentHandler ? _currentHandler->state.get() : nullptr; }
-  bool IsChangingState() const { return _changingState; }
 
   /// For log lines.
   std::string name;

@@ -45,9 +45,5 @@ uint32_t SecureBelow(uint32_t limit) {
   return randombytes_uniform(limit);
 }
 
-std::string NewUuid() {
-  return fmt::format("{}-{}-4{:.3}-{:x}{:.3}-{}", SecureHex(4), SecureHex(2), SecureHex(2), 8 + SecureBelow(4),
-                     SecureHex(2), SecureHex(6));
-}
 
 }  // namespace platform::random

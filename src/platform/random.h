@@ -31,7 +31,5 @@ std::string SecureBytes(size_t count);
 std::string SecureHex(size_t byteCount);
 /// From 0 up to but not including `limit`.
 uint32_t SecureBelow(uint32_t limit);
-/// "xxxxxxxx-xxxx-4xxx-xxxx-xxxxxxxxxxxx".
-std::string NewUuid();
 
 }  // namespace platform::random

@@ -1,34 +1,20 @@
-#include <filesystem>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "driver/driver.h"
 #include "engine/sound/audio_source.h"
 #include "framework/audio_manager.h"
 #include "game/game.h"
-#include "platform/files.h"
 #include "support/test_support.h"
+#include "named_in_sources.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
 /// The lower-case texts that the sources pass to `AudioClip::Load` or to a function whose name holds "Sound".
 std::set<std::string> SoundsNamedInSources() {
-  const fs::path sources = fs::canonical(platform::AssetFolder() / "data") / "../../src";
   const std::regex use(R"re((?:AudioClip::Load|Sound\w*)\((?:[^;{]*?, )??"([a-z_]+)"\))re");
-  std::set<std::string> names;
-  for (const auto& file : fs::recursive_directory_iterator(sources)) {
-    if (!file.is_regular_file()) continue;
-    std::istringstream lines(platform::ReadFile(file.path()).value());
-    for (std::string line; std::getline(lines, line);) {
-      if (line.find("Sound") == line.npos && line.find("AudioClip::Load(") == line.npos) continue;
-      for (std::sregex_iterator match(line.begin(), line.end(), use), end; match != end; ++match) {
-        names.insert((*match)[1]);
-      }
-    }
-  }
+  std::set<std::string> names = NamedInSources("Sound", use);
+  names.merge(NamedInSources("AudioClip::Load(", use));
   return names;
 }
 

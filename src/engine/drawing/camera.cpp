@@ -21,7 +21,6 @@ Transform Camera::WorldToDesign() {
   return {{scale, 0}, {0, scale}, -centre * scale};
 }
 
-Vec2 Camera::WorldToWindow(Vec2 point) { return screen::DesignToWindow(WorldToDesign(point)); }
 Vec2 Camera::WindowToWorld(Vec2 pixel) { return DesignToWorld(screen::WindowToDesign(pixel)); }
 
 float Camera::OrthographicSize() const { return screen::VisibleSize().y / 2 / pixelsPerUnit_; }

@@ -18,7 +18,6 @@ class Camera final : public Component {
   static Transform WorldToDesign();
   static Vec2 WorldToDesign(Vec2 point) { return WorldToDesign().Apply(point); }
   static Vec2 DesignToWorld(Vec2 point) { return WorldToDesign().Inverse().Apply(point); }
-  static Vec2 WorldToWindow(Vec2 point);
   static Vec2 WindowToWorld(Vec2 pixel);
 
   /// Half the visible height in world units. When the window changes shape it is the width that stays.

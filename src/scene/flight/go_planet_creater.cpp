@@ -6,15 +6,11 @@
 #include "game/game.h"
 #include "game/planets/planet_system.h"
 #include "game/ship/ship.h"
+#include "game/ship/voyage.h"
 
 namespace {
 
 constexpr int kPlanetsBetweenReleases = 3;
-
-const SDPlanet* CurrentPlanet() {
-  const SDTarget* target = Game::ship->currentTarget;
-  return target->IsEndless() ? nullptr : Game::planetDataManager.GetPlanetByTarget(target);
-}
 
 }  // namespace
 
@@ -28,7 +24,7 @@ void GOPlanetCreater::OnBegin() {
 }
 
 void GOPlanetCreater::OnShipEnterPlanet() {
-  const SDPlanet* planet = CurrentPlanet();
+  const SDPlanet* planet = voyage::CurrentPlanet();
   if (!planet) return;
   const bool stays = Game::planetSys->JudgeNeedExplore(planet);
   StartRoutine(AsyncCreatePlanetWithState(stays ? PlanetAniState::Enter : PlanetAniState::AutoPass));
@@ -36,7 +32,7 @@ void GOPlanetCreater::OnShipEnterPlanet() {
 }
 
 void GOPlanetCreater::CreatePlanetWithState(PlanetAniState state) {
-  const SDPlanet* planet = CurrentPlanet();
+  const SDPlanet* planet = voyage::CurrentPlanet();
   if (!planet) return;
   // The end of each view moves the ship on, so two at once would make it skip a target.
   if (shown_) shown_->DestroyGameObject();

@@ -22,6 +22,7 @@
 #include "services/analytics/vx_analytics.h"
 #include "ui/currency/currency_display.h"
 #include "ui/offline/ui_offline_income.h"
+#include "game/ship/voyage.h"
 
 using engine::Finger;
 
@@ -31,10 +32,6 @@ constexpr double kNameDialogDelay = 0.25;
 constexpr int kTapsToLearn = 10;
 constexpr int kMostFlyingCoins = 5;
 constexpr float kFlyingCoinSpeed = 600;
-
-bool IsUnderWay() {
-  return Game::ship->status == Ship::State::Straight || Game::ship->status == Ship::State::AutoPassing;
-}
 
 GOSkillGoldFinger& GoldFinger() { return *engine::Ref(Game::goSkillRunner->SkillGoldFinger()); }
 
@@ -98,7 +95,7 @@ void PlayScene::OnFingerDown(const Finger& finger) {
   if (CanLaunch()) {
     ShowLaunchStage(AniShipLaunchState::Launching0);
     Game::ship->Launch();
-  } else if (Game::ship->status == Ship::State::Straight) {
+  } else if (voyage::IsFlying()) {
     SpeedTap(finger.startPosition);
   }
 }
@@ -116,7 +113,7 @@ void PlayScene::SpeedTap(engine::Vec2 screenPos) {
 }
 
 void PlayScene::OnFingerHeldDown(const Finger& finger) {
-  if (IsTaken(finger) || !IsUnderWay() || !GoldFinger().CanUsed()) return;
+  if (IsTaken(finger) || !voyage::IsUnderWay() || !GoldFinger().CanUsed()) return;
   if (_heldFinger && GoldFinger().Using()) return;
   _heldFinger = finger.id;
   GoldFinger().BeginSkill();
@@ -124,7 +121,7 @@ void PlayScene::OnFingerHeldDown(const Finger& finger) {
 
 void PlayScene::OnFingerHeldSet(const Finger& finger) {
   if (_heldFinger != finger.id || !GoldFinger().Using()) return;
-  if (IsUnderWay()) {
+  if (voyage::IsUnderWay()) {
     EffectGoldFinger(finger.position);
   } else {
     EndGoldFinger();

@@ -15,6 +15,7 @@
 #include "scene/skills/speed_skills.h"
 #include "scene/space_objects/go_space_object.h"
 #include "services/analytics/vx_analytics.h"
+#include "game/ship/voyage.h"
 
 using Type = SpaceObjectManager::SpaceObjectInfo::Type;
 
@@ -30,8 +31,6 @@ constexpr double kTimeShiftDelay = 0.2;
 constexpr int kGreatestTilt = 30;
 
 double DrawPeriod(const SDSpaceObject& row) { return row.interval * platform::random::Range(0.9, 1.1); }
-
-bool IsFlying() { return Game::ship->status == Ship::State::Straight; }
 
 }  // namespace
 
@@ -65,7 +64,7 @@ void SpaceObjectManager::OnBegin() {
             {Type::VIDEO, videoAD},
             {Type::TIPS, tips}};
   for (SpaceObjectInfo& info : _infos) info.nextTime = engine::time::Now() + DrawPeriod(*info.model);
-  _showObjects = IsFlying();
+  _showObjects = voyage::IsFlying();
   _canHandleTap = true;
 }
 
@@ -112,7 +111,7 @@ void SpaceObjectManager::OnPlanetLeft() {
 }
 
 void SpaceObjectManager::OnTimeShiftBegin() {
-  if (!_showObjects) _showObjects = IsFlying();
+  if (!_showObjects) _showObjects = voyage::IsFlying();
   timeShiftRush_.Cancel();
   timeShiftRush_ = Invoke(kTimeShiftDelay, [] { ModifySpeed.SetModifier(kTimeShiftKey, kTimeShiftFactor); });
 }

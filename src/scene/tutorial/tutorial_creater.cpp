@@ -17,6 +17,7 @@
 #include "scene/tutorial/dlg_tutorial.h"
 #include "scene/tutorial/slow_motion_tips.h"
 #include "services/analytics/vx_analytics.h"
+#include "game/ship/voyage.h"
 
 using engine::Node;
 using engine::Vec2;
@@ -28,8 +29,6 @@ constexpr float kPauseBetweenLessons = 3;
 constexpr float kPauseBeforeLaunchTip = 0.7f;
 
 using Parents = std::vector<engine::Ref<Node>>;
-
-bool IsFlying() { return Game::ship->status == Ship::State::Straight; }
 
 bool CanDo(TutStep step) {
   switch (step) {
@@ -61,7 +60,7 @@ bool WasInterrupted(TutStep step) {
   if (Game::player->tutTipsStep != int(step) + 1) return false;
   switch (step) {
     case TUT_LAUNCH:
-      return IsFlying();
+      return voyage::IsFlying();
     case TUT_FIRST_ASTEROID:
       return !TutTapStone::Instance();
     case TUT_FIRST_BLACKHOLE:
@@ -97,7 +96,7 @@ void RemovePointer(Parents& parents, Node& parent, const char* name) {
 
 bool TutorialCreater::TriggerTutStep(TutStep step) const {
   if (_interval > 0 || int(step) != Game::player->tutStep) return false;
-  return (step == TUT_LAUNCH || IsFlying()) && CanDo(step);
+  return (step == TUT_LAUNCH || voyage::IsFlying()) && CanDo(step);
 }
 
 bool TutorialCreater::ShouldPointAt(TutStep step) const { return DlgTutorial::Step != step && TriggerTutStep(step); }

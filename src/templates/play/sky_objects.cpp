@@ -8,6 +8,7 @@
 #include "scene/space_objects/go_space_object.h"
 #include "scene/space_objects/space_object_motion.h"
 #include "templates/kit/kit.h"
+#include "templates/flight/stage.h"
 
 namespace templates {
 namespace {
@@ -21,6 +22,7 @@ using engine::ParticleSettings;
 using engine::ParticleSystem;
 using engine::Sprite;
 using engine::SpriteRenderer;
+using flight::AddParticles;
 
 constexpr Color kRock = Color::Hex(0x8d87a6);
 constexpr int kAsteroidBodies = 3;
@@ -65,10 +67,6 @@ ParticleSettings ShockWave(Color ink, float size) {
           .colors = {ink},
           .sizeOverLife = {0.15f, 0.7f, 0.9f, 1},
           .alphaOverLife = {1, 0.7f, 0}};
-}
-
-ParticleSystem& AddParticles(Node& parent, std::string name, ParticleSettings settings) {
-  return parent.AddChild(std::move(name)).Add<ParticleSystem>(std::move(settings));
 }
 
 /// What every space object has.

@@ -4,24 +4,20 @@
 
 #include "game/game.h"
 #include "game/player.h"
-#include "game/ship/ship.h"
 #include "ui/currency/currency_labels.h"
 #include "ui/currency/flying_currency.h"
+#include "game/ship/voyage.h"
 
 namespace {
 
 constexpr float kCounterSeconds = 3;
-
-bool ShipIsFlying() {
-  return Game::ship->status == Ship::State::Straight || Game::ship->status == Ship::State::AutoPassing;
-}
 
 }  // namespace
 
 void CurrencyDisplay::ShowFlyingCurrency(Currency currency, double totalAmount, engine::Vec2 spawnPosition, int maxNum,
                                          float speed) {
   CurrencyDisplay* display = instance();
-  if (!display || (currency == Currency::SC && !ShipIsFlying())) return;
+  if (!display || (currency == Currency::SC && !voyage::IsUnderWay())) return;
 
   if (currency == Currency::HC) display->textHC->SetTotalAmount(Game::player->HC() - std::max(totalAmount, 0.0));
   if (spawnPosition == engine::Vec2(0, 0)) spawnPosition = display->node().WorldPosition();

@@ -19,6 +19,7 @@
 #include "scene/tutorial/dlg_tutorial.h"
 #include "scene/tutorial/tutorial_creater.h"
 #include "ui/prompts/ui_prompt_manager.h"
+#include "game/ship/voyage.h"
 
 namespace {
 
@@ -119,7 +120,7 @@ void UIMenuBar::UpdateTutorial() {
 }
 
 void UIMenuBar::UpdateButtonActive() {
-  if (Game::ship->status != Ship::State::Straight) return;
+  if (!voyage::IsFlying()) return;
   for (const Tab& tab : Tabs()) {
     const bool earned = IsEarned(tab.state);
     if (earned == tab.toggle.node().IsActive()) continue;

@@ -6,13 +6,13 @@
 #include "framework/ui.h"
 #include "framework/util.h"
 #include "game/game.h"
-#include "game/ship/ship.h"
 #include "game/statistic.h"
 #include "scene/skills/go_skill_runner.h"
 #include "ui/common/sprite_helper.h"
 #include "ui/upgrades/dlg_clear_skill_cd.h"
 #include "ui/upgrades/skill_cell.h"
 #include "online/qv_notification_controller.h"
+#include "game/ship/voyage.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ void UISkillButton::RefreshStatus() {
 void UISkillButton::OnBtnClick() {
   if (_skill->state == GOSkill::State::Cooling) {
     Tarnwell::UI::ShowDialog<DlgClearSkillCD>(prefabClearCD)->BindData(*_skill);
-  } else if (_skill->state == GOSkill::State::Ready && Game::ship->status == Ship::State::Straight) {
+  } else if (_skill->state == GOSkill::State::Ready && voyage::IsFlying()) {
     Cast();
   }
 }

@@ -20,14 +20,9 @@
 #include "tools/tester_switches.h"
 #include "online/qv_notification_controller.h"
 #include "data/global.h"
+#include "game/ship/voyage.h"
 
 namespace {
-
-/// Null at an endless target.
-const SDPlanet* CurrentPlanet() {
-  const SDTarget* target = Game::ship->currentTarget;
-  return target->IsEndless() ? nullptr : Game::planetDataManager.GetPlanetByTarget(target);
-}
 
 void ShowShip(bool show) {
   if (GOShip* ship = GOShip::instance()) ship->ShowShip(show);
@@ -41,7 +36,7 @@ void UIPlanetInfo::OnInit() {
 }
 
 void UIPlanetInfo::ResetStatus() {
-  const SDPlanet* planet = CurrentPlanet();
+  const SDPlanet* planet = voyage::CurrentPlanet();
   if (!planet) return;
 
   const int id = Game::ship->currentTarget->id;
@@ -56,7 +51,7 @@ void UIPlanetInfo::ResetStatus() {
 }
 
 void UIPlanetInfo::ShowProgress() {
-  const SDPlanet* planet = CurrentPlanet();
+  const SDPlanet* planet = voyage::CurrentPlanet();
   const int live = planet ? planet->live : 0;
   const bool explored = Game::ship->haveExploreCurPlanet;
   btnExplore->node().SetActive(!explored);

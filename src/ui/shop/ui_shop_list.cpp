@@ -13,13 +13,13 @@
 #include "game/game.h"
 #include "game/offer_grant.h"
 #include "game/player.h"
-#include "game/ship/ship.h"
 #include "scene/skills/go_skill_runner.h"
 #include "services/offers/pack_controllers.h"
 #include "services/shop/shop_system.h"
 #include "ui/common/sprite_helper.h"
 #include "ui/currency/currency_display.h"
 #include "ui/shop/dlg_not_enough_dm.h"
+#include "game/ship/voyage.h"
 
 using Tarnwell::L10N;
 
@@ -65,7 +65,7 @@ void UIShopSkillCell::OnBtnBuy() {
   const double cost = goSkill->Cost();
   if (goSkill->state != GOSkill::State::Ready || cost <= 0) return;
   const bool movesTheShip = goSkill->sdSkill->key.find("TIMESHIFT") != std::string::npos;
-  if (movesTheShip && Game::ship->status != Ship::State::Straight) return;
+  if (movesTheShip && !voyage::IsFlying()) return;
 
   if (!Game::player->Cost(Currency::HC, cost, LogSource::SKL, goSkill->mdSkill->id())) {
     return DlgNotEnoughDM::ShowForPrice(cost, prefabDlgNotEnoughDM);

@@ -16,7 +16,10 @@ GALLERY_TOUR(boot) {
   tour.UntilScene("GuideStoryScene");
   tour.LoadScene("HomeScene");
   tour.Shot("home");
-  tour.LoadScene("SplashScene");
+  for (const char* transit : {"LoadingPlayScene", "ReloadingScene", "SplashScene"}) {
+    tour.LoadScene(transit);
+    tour.Shot(transit, 0);
+  }
   tour.UntilScene("LoadingScene");
   tour.Shot("loading", 0.05);
 }

@@ -47,3 +47,15 @@ GALLERY_TOUR(flight) {
   ShowSkill(tour, "SK_HC2SC", "gems_to_coins", 0.6);
   ShowSkill(tour, "SK_TIMESHIFT", "time_shift", 1.2);
 }
+
+GALLERY_TOUR(flight_test_scenes) {
+  tour.EnterGame(Driver::Fixture("middle"));
+  tour.LoadScene("TestPlanets");
+  tour.Tap("TestPlanets/OnBtnLoop");
+  tour.Shot("planets");
+  tour.LoadScene("TestShipScene");
+  tour.Tap("TestShipScene/OnBtnInstallNewEngine");
+  tour.Shot("ship", 2);
+  tour.LoadScene("TestBGScene");
+  tour.Shot("background");
+}
