@@ -126,7 +126,6 @@ Tween Move(Node& node, Vec2 position, double seconds) {
   return Towards<Vec2>(node, &Node::Position, &Node::SetPosition, position, seconds);
 }
 
-
 Tween Offset(Node& node, Vec2 offset, double seconds) {
   return Towards<Vec2>(node, &Node::Offset, &Node::SetOffset, offset, seconds);
 }

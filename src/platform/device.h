@@ -45,7 +45,8 @@ std::optional<std::filesystem::path> SaveToGallery(std::string_view fileName, st
 /// False when the user has turned the setting `notifications` off.
 bool AreNotificationsEnabled();
 
-/// What a push service knows this device by: the setting `pushToken`. It is empty on a desktop that has no such service.
+/// What a push service knows this device by: the setting `pushToken`. It is empty on a desktop that has no such
+/// service.
 std::string PushToken();
 
 /// Shows a desktop notification once `delay` has passed on the wall clock, if the game is still running, and then

@@ -45,5 +45,4 @@ uint32_t SecureBelow(uint32_t limit) {
   return randombytes_uniform(limit);
 }
 
-
 }  // namespace platform::random

@@ -8,14 +8,14 @@
 #include "framework/usage.h"
 #include "game/game.h"
 #include "game/ship/ad_boost_controller.h"
+#include "online/qv_notification_controller.h"
 #include "services/analytics/x_analy_sdk_manage.h"
 #include "services/operate_log/log_message_receiver.h"
 #include "templates/dialogs/stock_dialogs.h"
 #include "templates/hud/hud_parts.h"
+#include "templates/marketing/marketing.h"
 #include "templates/shop/shop.h"
 #include "templates/tutorial/tutorial.h"
-#include "online/qv_notification_controller.h"
-#include "templates/marketing/marketing.h"
 
 namespace templates {
 namespace {

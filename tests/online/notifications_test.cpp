@@ -92,15 +92,15 @@ TEST(Notifications, TheFreeGuildTaskIsAnnouncedOnlyWhileItIsAwaited) {
   Driver d;
   d.EnterGame(Driver::Fixture("late"));
   ClanMate owner("Ada");
-  API::ClanJoinRequest(owner.Id(), owner.Found("Night Owls"), "", [](bool, const Json& clan, const std::string&) {
-    Game::clanSys->loadJson(clan);
-  });
+  API::ClanJoinRequest(owner.Id(), owner.Found("Night Owls"), "",
+                       [](bool, const Json& clan, const std::string&) { Game::clanSys->loadJson(clan); });
   d.Run(0.5);
   ASSERT_TRUE(Game::clanSys->CanFreeChannel());
   Game::pushSys->isOn4FreeTask = true;
   EXPECT_THAT(ScheduledWhileAway(d), IsEmpty());
 
-  Game::clanSys->SelfShortInfo()->clan.TimeStampNextFreeTask = platform::clock::UtcNow().AddHours(1).ToUnixMilliseconds();
+  Game::clanSys->SelfShortInfo()->clan.TimeStampNextFreeTask =
+      platform::clock::UtcNow().AddHours(1).ToUnixMilliseconds();
   EXPECT_NEAR(ScheduledWhileAway(d).at(103)["delay"].get<double>(), 3600, 1);
 }
 

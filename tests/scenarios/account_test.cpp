@@ -131,7 +131,8 @@ class TwoDevices : public testing::Test {
     device.Quit();
   }
 
-  const server::Server backend{{.dataDir = test::TempFolder() / "server", .tablesDir = platform::AssetFolder() / "data"}};
+  const server::Server backend{
+      {.dataDir = test::TempFolder() / "server", .tablesDir = platform::AssetFolder() / "data"}};
 };
 
 TEST_F(TwoDevices, ChoosingTheCloudGivesTheOtherDevicesGame) {

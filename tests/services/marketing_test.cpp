@@ -138,8 +138,9 @@ TEST_F(Marketing, AnUnhappyPlayerGetsOneMailAndIsLeftInPeace) {
   ExploreAndLeave(7);
   Until("DlgLikeGame");
   Tap("DlgLikeGame/ButtonCancel");
-  EXPECT_THAT(Links(), ElementsAre(StartsWith(
-                           "mailto:support@orvalis.example?subject=%5BFeedback%5D%20Orvalis%26cc%3Dx&body=%0d%0a")));
+  EXPECT_THAT(
+      Links(),
+      ElementsAre(StartsWith("mailto:support@orvalis.example?subject=%5BFeedback%5D%20Orvalis%26cc%3Dx&body=%0d%0a")));
   RepeatDeparture();
   EXPECT_FALSE(IsShown("DlgRateGame") || IsShown("DlgLikeGame"));
 }
@@ -147,7 +148,8 @@ TEST_F(Marketing, AnUnhappyPlayerGetsOneMailAndIsLeftInPeace) {
 TEST_F(Marketing, TheStarsDecideBetweenTheRatingPageAndAMail) {
   Enter();
   Tap("Settings");
-  for (auto [star, button, link] : {std::tuple{"OnBtnStar3", "btnFeedback", "mailto:"}, {"OnBtnStar4", "btnRate", kRatingPage}}) {
+  for (auto [star, button, link] :
+       {std::tuple{"OnBtnStar3", "btnFeedback", "mailto:"}, {"OnBtnStar4", "btnRate", kRatingPage}}) {
     Tap("DlgSetting/Rate");
     Tap(star);
     Tap(button);

@@ -5,8 +5,8 @@
 #include "engine/sound/audio_source.h"
 #include "framework/audio_manager.h"
 #include "game/game.h"
-#include "support/test_support.h"
 #include "named_in_sources.h"
+#include "support/test_support.h"
 
 namespace {
 

@@ -37,7 +37,9 @@ void ClanController::StartClanTask() {
   if (_inTask) return;
   canvasGuildTask = templateClanTask.Instantiate();
   auto& task = *canvasGuildTask->Get<Duneshire::Guild::VXGuildTaskController>();
-  task.OnActionGuildTaskDidFinished = [self = engine::Ref(this)](int count) { self->OnActionGuildTaskDidFinished(count); };
+  task.OnActionGuildTaskDidFinished = [self = engine::Ref(this)](int count) {
+    self->OnActionGuildTaskDidFinished(count);
+  };
   task.OnActionGuildTaskUIDidClosed = [self = engine::Ref(this)] { self->OnActionGuildTaskUIDidClosed(); };
   task.LevelInfo = Game::GuildLevelManager.GetObjectByID(static_cast<int>(Game::clanSys->selfClan.level));
   canvasGuildTask->SetActive(true);

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
+#include "game/ship/voyage.h"
 #include "game/statistic.h"
 #include "game/unfinished_business.h"
 #include "online/account_system.h"
@@ -22,7 +23,6 @@
 #include "services/analytics/vx_analytics.h"
 #include "ui/currency/currency_display.h"
 #include "ui/offline/ui_offline_income.h"
-#include "game/ship/voyage.h"
 
 using engine::Finger;
 

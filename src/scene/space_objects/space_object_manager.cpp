@@ -10,12 +10,12 @@
 #include "engine/time.h"
 #include "game/game.h"
 #include "game/ship/ship.h"
+#include "game/ship/voyage.h"
 #include "platform/random.h"
 #include "scene/planet_events.h"
 #include "scene/skills/speed_skills.h"
 #include "scene/space_objects/go_space_object.h"
 #include "services/analytics/vx_analytics.h"
-#include "game/ship/voyage.h"
 
 using Type = SpaceObjectManager::SpaceObjectInfo::Type;
 

@@ -12,12 +12,12 @@
 #include "game/player.h"
 #include "game/research/research_system.h"
 #include "game/ship/ship.h"
+#include "game/ship/voyage.h"
 #include "scene/skills/go_skill_runner.h"
 #include "scene/space_objects/go_space_object.h"
 #include "scene/tutorial/dlg_tutorial.h"
 #include "scene/tutorial/slow_motion_tips.h"
 #include "services/analytics/vx_analytics.h"
-#include "game/ship/voyage.h"
 
 using engine::Node;
 using engine::Vec2;

@@ -78,7 +78,8 @@ Box AddTarget(const Box& root) {
   flash->blend = Blend::Additive;
   flash.node().SetOpacity(0);
   target.Add<Animator>().AddState(
-      "Hit", Clip(0.3f).Scale(*target, {{0, 1.06f}, {0.3f, 1, Ease::OutQuad}}).Opacity(flash.node(), {{0, 0.55f}, {0.3f, 0}}));
+      "Hit",
+      Clip(0.3f).Scale(*target, {{0, 1.06f}, {0.3f, 1, Ease::OutQuad}}).Opacity(flash.node(), {{0, 0.55f}, {0.3f, 0}}));
   return target;
 }
 

@@ -2,8 +2,8 @@
 
 #include "templates/exploration/exploration_parts.h"
 #include "templates/kit/kit.h"
-#include "ui/planet/ui_planet_info.h"
 #include "templates/marketing/marketing.h"
+#include "ui/planet/ui_planet_info.h"
 
 namespace templates {
 namespace {
@@ -38,7 +38,8 @@ Box AddScreenshotControls(const Box& parent, UIPlanetInfo& panel) {
   const Box bar = parent.Row("goPanelScreenshot").On(surface::kEdgedCard).Pad(Insets::Axes(24, 12)).Hidden();
   panel.tglShowShip = bar.Switch("tglShowShip").OnChange(panel, &UIPlanetInfo::OnToggleShowShip);
   bar.Caption("TEXT_PLANET_SHOW_SHIP", type::kName).Left().Flex();
-  marketing::MakeScreenshotButton(bar.RoundButton("OnBtnClick", "share", color::kReward), ButtonScreenshot::ScreenshotType::PlanetInfo, Box(panel.node()), bar);
+  marketing::MakeScreenshotButton(bar.RoundButton("OnBtnClick", "share", color::kReward),
+                                  ButtonScreenshot::ScreenshotType::PlanetInfo, Box(panel.node()), bar);
   bar.RoundButton("OnBtnClose", "close").OnClick(panel, &UIPlanetInfo::OnBtnClose);
   return bar;
 }

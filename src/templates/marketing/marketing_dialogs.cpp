@@ -28,7 +28,8 @@ void BuildShareSheet(Node& root) {
 
   const Box picture = body.Column("goPicture", kSmallGap);
   sheet.goPicture = picture;
-  sheet.imgPicture = picture.Group("Frame").On(surface::kWell).Height(320).Picture("imgPicture", "", 0).Stretch(Insets::All(12));
+  sheet.imgPicture =
+      picture.Group("Frame").On(surface::kWell).Height(320).Picture("imgPicture", "", 0).Stretch(Insets::All(12));
   picture.Caption("TEXT_SHARE_PICTURE_AT", type::kSmallBold);
   sheet.textPath = picture.Paragraph("textPath", type::kSmall);
   body.PrimaryButton("OnBtnCopy", "TEXT_SHARE_COPY", "copy").OnClick(sheet, &ShareSheet::OnBtnCopy);
@@ -36,11 +37,15 @@ void BuildShareSheet(Node& root) {
 
 void BuildScreenshotPreview(Node& root) {
   auto [preview, body] = Dialog<CanvasScreenshot>(root, "TEXT_PHOTO_TITLE", {.height = 1140, .closeButton = false});
-  body.GlyphButton("OnBtnClose", "close").Pin(anchor::kTopRight, {-10, -10}).OnClick(preview, &CanvasScreenshot::OnBtnClose);
+  body.GlyphButton("OnBtnClose", "close")
+      .Pin(anchor::kTopRight, {-10, -10})
+      .OnClick(preview, &CanvasScreenshot::OnBtnClose);
   const Box frame = body.Group("Frame").On(surface::kWell).Flex();
   preview.imgScreenshot = frame.Picture("imgScreenshot", "", 0).Stretch(Insets::All(14));
   const Box buttons = body.Row("Buttons");
-  buttons.SecondaryButton("OnBtnDownload", "TEXT_PHOTO_SAVE", "download").Flex().OnClick(preview, &CanvasScreenshot::OnBtnDownload);
+  buttons.SecondaryButton("OnBtnDownload", "TEXT_PHOTO_SAVE", "download")
+      .Flex()
+      .OnClick(preview, &CanvasScreenshot::OnBtnDownload);
   buttons.PrimaryButton("OnBtnShare", "TEXT_SHARE", "share").Flex().OnClick(preview, &CanvasScreenshot::OnBtnShare);
 }
 
@@ -52,7 +57,9 @@ void BuildFeedback(Node& root) {
   body.PrimaryButton("ButtonConfirm", "TEXT_FEEDBACK_SEND", "send");
 }
 
-void AddAppIcon(const Box& body) { Bob(shop::AddSpotlight(body, 220, color::kReward).Picture("Icon", "icons/app", 170).node(), {0, 5}); }
+void AddAppIcon(const Box& body) {
+  Bob(shop::AddSpotlight(body, 220, color::kReward).Picture("Icon", "icons/app", 170).node(), {0, 5});
+}
 
 /// The game's icon over a row of stars, and the plea, which it returns.
 Widget<engine::Text> AddPlea(const Box& body) {
@@ -100,7 +107,8 @@ void BuildStarRating(Node& root) {
   int count = 0;
   for (auto* field : {&dialog.imgStar1, &dialog.imgStar2, &dialog.imgStar3, &dialog.imgStar4, &dialog.imgStar5}) {
     const std::string number = std::to_string(++count);
-    const auto star = stars.BareButton("OnBtnStar" + number, {96, 96}).OnClick(dialog, &DlgOrvalisRateUs::OnBtnStar, count);
+    const auto star =
+        stars.BareButton("OnBtnStar" + number, {96, 96}).OnClick(dialog, &DlgOrvalisRateUs::OnBtnStar, count);
     star.Picture("Empty", "icons/star", 86).Ink(color::kEdge);
     *field = star.Picture("imgStar" + number, "icons/star", 86).Ink(color::kReward);
     (*field)->SetEnabled(false);
@@ -109,8 +117,14 @@ void BuildStarRating(Node& root) {
   // The place is kept, so that the stars stay under the finger when a button appears.
   const Box answer = body.Group("Answer").Height(kButtonHeight);
   answer.Caption("TEXT_RATE_TAP_A_STAR");
-  dialog.btnRate = answer.PrimaryButton("btnRate", "TEXT_RATE_GO", "star").Stretch().Hidden().OnClick(dialog, &DlgOrvalisRateUs::OnBtnRate);
-  dialog.btnFeedback = answer.SecondaryButton("btnFeedback", "TEXT_RATE_TELL_US", "mail").Stretch().Hidden().OnClick(dialog, &DlgOrvalisRateUs::OnBtnFeedback);
+  dialog.btnRate = answer.PrimaryButton("btnRate", "TEXT_RATE_GO", "star")
+                       .Stretch()
+                       .Hidden()
+                       .OnClick(dialog, &DlgOrvalisRateUs::OnBtnRate);
+  dialog.btnFeedback = answer.SecondaryButton("btnFeedback", "TEXT_RATE_TELL_US", "mail")
+                           .Stretch()
+                           .Hidden()
+                           .OnClick(dialog, &DlgOrvalisRateUs::OnBtnFeedback);
 }
 
 /// A tile that stays empty until the app's icon has arrived.

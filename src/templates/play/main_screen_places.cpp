@@ -1,12 +1,12 @@
 #include "templates/aliens/alien_templates.h"
 #include "templates/clan/clan_canvas.h"
+#include "templates/marketing/marketing.h"
 #include "templates/play/main_screen.h"
 #include "templates/rewards/reward_buttons.h"
 #include "templates/shop/shop.h"
 #include "templates/social/social_buttons.h"
 #include "templates/upgrades/upgrade_lists.h"
 #include "ui/hud/ui_activity.h"
-#include "templates/marketing/marketing.h"
 
 namespace templates {
 

@@ -3,6 +3,7 @@
 #include "engine/drawing/typesetter.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
+#include "online/account/account_prompt_controller.h"
 #include "online/illegal_words_filter.h"
 #include "online/server_time_sync_controller.h"
 #include "scene/flight/go_ship.h"
@@ -13,14 +14,13 @@
 #include "templates/exploration/planet_visit.h"
 #include "templates/flight/flight.h"
 #include "templates/kit/kit.h"
+#include "templates/marketing/marketing.h"
 #include "templates/play/main_screen.h"
 #include "templates/play/sky_objects.h"
 #include "templates/tables.h"
 #include "ui/hud/system_navigation.h"
 #include "ui/hud/ui_ship_progress.h"
 #include "ui/planet/ui_planet_info.h"
-#include "online/account/account_prompt_controller.h"
-#include "templates/marketing/marketing.h"
 
 namespace templates {
 namespace {

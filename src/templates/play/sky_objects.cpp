@@ -7,8 +7,8 @@
 #include "scene/play/go_tap_effect.h"
 #include "scene/space_objects/go_space_object.h"
 #include "scene/space_objects/space_object_motion.h"
-#include "templates/kit/kit.h"
 #include "templates/flight/stage.h"
+#include "templates/kit/kit.h"
 
 namespace templates {
 namespace {

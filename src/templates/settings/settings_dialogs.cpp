@@ -2,12 +2,12 @@
 #include "online/dlg_push_notifications.h"
 #include "online/profile/national_flags.h"
 #include "templates/kit/kit.h"
+#include "templates/marketing/marketing.h"
 #include "templates/social/social_buttons.h"
 #include "templates/tables.h"
 #include "templates/tools/debug_panel.h"
 #include "ui/settings/dlg_setting.h"
 #include "ui/settings/feedback_button.h"
-#include "templates/marketing/marketing.h"
 
 namespace templates {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/world.h"
 #include "framework/small_components.h"
 #include "templates/kit/kit.h"
-#include "templates/tables.h"
 #include "templates/marketing/marketing.h"
+#include "templates/tables.h"
 #include "tools/test_scenes/share_demo_scene.h"
 
 namespace templates {
@@ -52,6 +52,8 @@ void BuildShareDemoScene(Node& scene) {
 
 }  // namespace
 
-void ListDemoScene() { engine::World::RegisterScenes({{"DemoScene", BuildDemoScene}, {"ShareDemoScene", BuildShareDemoScene}}); }
+void ListDemoScene() {
+  engine::World::RegisterScenes({{"DemoScene", BuildDemoScene}, {"ShareDemoScene", BuildShareDemoScene}});
+}
 
 }  // namespace templates

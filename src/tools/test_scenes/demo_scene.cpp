@@ -1,7 +1,7 @@
 #include "tools/test_scenes/demo_scene.h"
 
-#include "framework/ui.h"
 #include "framework/game.h"
+#include "framework/ui.h"
 #include "services/feedback/feedback.h"
 
 using Tarnwell::UI;

@@ -15,6 +15,7 @@ void ShareDemoScene::OnCreate() {
 void ShareDemoScene::OnBtnShare() {
   platform::log::Info(">>>>>>>>> Text:{0}  Link:{1}  Pic:{2}  Subject:{3}", tglText->IsOn(), tglLink->IsOn(),
                       tglPicture->IsOn(), tglSubject->IsOn());
-  Tarnwell::Game::shareManager->ShareOnBoard(tglText->IsOn() ? "分享内容在这里填写" : "", tglPicture->IsOn() ? imgPath : "",
+  Tarnwell::Game::shareManager->ShareOnBoard(tglText->IsOn() ? "分享内容在这里填写" : "",
+                                             tglPicture->IsOn() ? imgPath : "",
                                              tglLink->IsOn() ? platform::settings::GetString("shareTestLink") : "");
 }

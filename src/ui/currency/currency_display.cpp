@@ -4,9 +4,9 @@
 
 #include "game/game.h"
 #include "game/player.h"
+#include "game/ship/voyage.h"
 #include "ui/currency/currency_labels.h"
 #include "ui/currency/flying_currency.h"
-#include "game/ship/voyage.h"
 
 namespace {
 

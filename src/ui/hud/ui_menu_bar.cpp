@@ -14,12 +14,12 @@
 #include "game/player.h"
 #include "game/research/research_system.h"
 #include "game/ship/ship.h"
+#include "game/ship/voyage.h"
 #include "game/statistic.h"
 #include "scene/skills/go_skill_runner.h"
 #include "scene/tutorial/dlg_tutorial.h"
 #include "scene/tutorial/tutorial_creater.h"
 #include "ui/prompts/ui_prompt_manager.h"
-#include "game/ship/voyage.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "framework/ui.h"
 #include "framework/util.h"
 #include "game/game.h"
+#include "game/ship/voyage.h"
 #include "game/statistic.h"
+#include "online/qv_notification_controller.h"
 #include "scene/skills/go_skill_runner.h"
 #include "ui/common/sprite_helper.h"
 #include "ui/upgrades/dlg_clear_skill_cd.h"
 #include "ui/upgrades/skill_cell.h"
-#include "online/qv_notification_controller.h"
-#include "game/ship/voyage.h"
 
 namespace {
 

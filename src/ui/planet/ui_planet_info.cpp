@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/global.h"
 #include "data/progression_tables.h"
 #include "data/travel_tables.h"
 #include "engine/animator.h"
@@ -12,15 +13,14 @@
 #include "game/game.h"
 #include "game/planets/planet_system.h"
 #include "game/ship/ship.h"
+#include "game/ship/voyage.h"
+#include "online/qv_notification_controller.h"
 #include "platform/number_text.h"
 #include "scene/exploration/go_explore_planet.h"
 #include "scene/exploration/go_planet_loot.h"
 #include "scene/flight/go_ship.h"
 #include "services/analytics/vx_analytics.h"
 #include "tools/tester_switches.h"
-#include "online/qv_notification_controller.h"
-#include "data/global.h"
-#include "game/ship/voyage.h"
 
 namespace {
 

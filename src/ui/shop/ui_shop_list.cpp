@@ -13,13 +13,13 @@
 #include "game/game.h"
 #include "game/offer_grant.h"
 #include "game/player.h"
+#include "game/ship/voyage.h"
 #include "scene/skills/go_skill_runner.h"
 #include "services/offers/pack_controllers.h"
 #include "services/shop/shop_system.h"
 #include "ui/common/sprite_helper.h"
 #include "ui/currency/currency_display.h"
 #include "ui/shop/dlg_not_enough_dm.h"
-#include "game/ship/voyage.h"
 
 using Tarnwell::L10N;
 

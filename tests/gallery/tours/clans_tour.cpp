@@ -4,10 +4,10 @@
 #include "clan/clan_system.h"
 #include "data/config.h"
 #include "data/global.h"
-#include "framework/notification_center.h"
-#include "game/game.h"
 #include "driver/clan_mates.h"
+#include "framework/notification_center.h"
 #include "gallery/tour.h"
+#include "game/game.h"
 
 namespace {
 
