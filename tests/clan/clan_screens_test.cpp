@@ -281,7 +281,7 @@ TEST_F(ClanScreens, AScoreThatIsRefusedShowsTheError) {
   EXPECT_EQ(TakeAlert(), L10N::T("TEXT_SERVER_NO_TASK_STARTED"));
   EXPECT_FALSE(d.IsShown("ClanCanvas"));
   d.Run(1);
-  Tap("GoBackButton");
+  Tap("VXGuildTaskController/GoBackButton");
   EXPECT_TRUE(d.IsShown("ClanMembers"));
 }
 
@@ -290,32 +290,33 @@ TEST_F(ClanScreens, ATaskCountsTapsWithinItsLimitsOfTimeFingersAndScore) {
   Global::GUILD_TASK_DURATION = 3;
   Global::GUILD_TASK_TARGET = 8;
   Tap("ClanJoined/tglStation");
-  Tap("OnFreeChannelButton");
-  EXPECT_EQ(d.Text("GoReadyScreen/TextLabel"), "3");
+  Tap("GuildStationController/OnFreeChannelButton");
+  EXPECT_EQ(d.Text("VXGuildTaskController/GoReadyScreen/TextLabel"), "3");
   d.Tap(300, 900);
-  d.Until("goTapTips");
+  d.Until("VXGuildTaskController/goTapTips");
   d.RunFrames();
-  EXPECT_EQ(d.Text("TextNumber"), "0");
+  EXPECT_EQ(d.Text("VXGuildTaskController/TextNumber"), "0");
 
   for (int finger = 1; finger <= 7; ++finger) d.Down(finger, 90.0f * finger, 1000);
   for (int finger = 1; finger <= 7; ++finger) d.Up(finger);
   d.RunFrames();
-  EXPECT_EQ(d.Text("TextNumber"), "5");
-  EXPECT_EQ(d.Find("Bullet").size(), 5u);
-  EXPECT_TRUE(d.IsShown("goTapTips"));
+  EXPECT_EQ(d.Text("VXGuildTaskController/TextNumber"), "5");
+  EXPECT_EQ(d.Find("VXGuildTaskController/Bullet").size(), 5u);
+  EXPECT_TRUE(d.IsShown("VXGuildTaskController/goTapTips"));
   d.Run(0.8);
   for (int tap = 0; tap < 5; ++tap) d.Tap(300, 900);
-  EXPECT_EQ(d.Text("TextNumber"), "8");
-  EXPECT_EQ(d.Find("Bullet").size(), 5u) << "the first have gone, and those beyond the cap still fly";
-  EXPECT_FALSE(d.IsShown("goTapTips"));
+  EXPECT_EQ(d.Text("VXGuildTaskController/TextNumber"), "8");
+  EXPECT_EQ(d.Find("VXGuildTaskController/Bullet").size(), 5u)
+      << "the first have gone, and those beyond the cap still fly";
+  EXPECT_FALSE(d.IsShown("VXGuildTaskController/goTapTips"));
 
-  d.Until("GoBackButton");
-  EXPECT_EQ(d.Text("TextWow"), L10N::T("GUILD_PRAISE_1"));
+  d.Until("VXGuildTaskController/GoBackButton");
+  EXPECT_EQ(d.Text("VXGuildTaskController/TextWow"), L10N::T("GUILD_PRAISE_1"));
   d.Run(1);
-  Tap("GoBackButton");
-  EXPECT_EQ(d.Text("TextProgressEnd"), "8/1000");
-  EXPECT_EQ(d.Text("TextProgressCenter"), "0.80%");
-  EXPECT_EQ(d.Text("TextMyContribution"), "Your tasks: 1 · Your energy: 8 (0.8%)");
+  Tap("VXGuildTaskController/GoBackButton");
+  EXPECT_EQ(d.Text("GuildStationController/TextProgressEnd"), "8/1000");
+  EXPECT_EQ(d.Text("GuildStationController/TextProgressCenter"), "0.80%");
+  EXPECT_EQ(d.Text("GuildStationController/TextMyContribution"), "Your tasks: 1 · Your energy: 8 (0.8%)");
   EXPECT_EQ(d.Screen().dialogs.size(), 0u);
 }
 
@@ -324,32 +325,33 @@ TEST_F(ClanScreens, TasksAfterTheFreeOneCostEverMoreUntilTheGemsRunOut) {
   const int founding = Spent();
   Global::GUILD_TASK_DURATION = 1;
   const auto sitOut = [this] {
-    d.Until("GoBackButton");
+    d.Until("VXGuildTaskController/GoBackButton");
     d.Run(1.2);
-    Tap("GoBackButton");
+    Tap("VXGuildTaskController/GoBackButton");
   };
   Tap("ClanJoined/tglStation");
-  Tap("OnFreeChannelButton");
+  Tap("GuildStationController/OnFreeChannelButton");
   sitOut();
   for (const std::string price : {"200", "300", "450"}) {
-    Tap("OnPaidChannelButton");
+    Tap("GuildStationController/OnPaidChannelButton");
     EXPECT_THAT(TakeAlert(), HasSubstr(price));
     sitOut();
   }
-  Tap("OnPaidChannelButton");
+  Tap("GuildStationController/OnPaidChannelButton");
   EXPECT_TRUE(d.IsShown("DlgNotEnoughDM"));
   EXPECT_EQ(Spent() - founding, 950);
   Back();
 
   // The wait is counted on the server's clock.
   Game::clanSys->selfClan.deltaTime -= 4 * 3600;
-  d.Until("GoChannelOpen", 2);
-  EXPECT_FALSE(d.IsShown("GoChannelCD"));
+  d.Until("GuildStationController/GoChannelOpen", 2);
+  EXPECT_FALSE(d.IsShown("GuildStationController/GoChannelCD"));
 
   Game::clanSys->selfClan.level = 10;
   NotificationCenter::PostEvent(Config::Notify_ClanInfoChanged);
-  EXPECT_EQ(d.Text("TextMultiple"), "Ship speed " + Util::FormatAmount(300) + "%");
-  for (const char* group : {"GoChannelOpen", "GoProgress", "GoCDInfo", "TextMyContribution"}) {
+  EXPECT_EQ(d.Text("GuildStationController/TextMultiple"), "Ship speed " + Util::FormatAmount(300) + "%");
+  for (const char* group : {"GuildStationController/GoChannelOpen", "GuildStationController/GoProgress",
+                            "GuildStationController/GoCDInfo", "GuildStationController/TextMyContribution"}) {
     EXPECT_FALSE(d.IsShown(group)) << group;
   }
 }

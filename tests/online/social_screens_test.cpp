@@ -115,6 +115,8 @@ TEST_F(SocialScreens, AnInvitationIsCopiedAndSharedAsALink) {
   Press("DlgSocialInviteFriend/btnInviteFriend");
   EXPECT_THAT(platform::device::Clipboard(), HasSubstr(code));
   EXPECT_TRUE(engine::Sprite::FromFile(platform::DataFolder() / "ShareImage.png"));
+  Press("Dialog/ButtonConfirm");
+  EXPECT_THAT(Screen().texts, testing::Contains(HasSubstr("/invite?code=" + code)));
 }
 
 TEST_F(SocialScreens, EachFollowPaysOnceHoweverOftenItIsTapped) {

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <map>
 #include <string>
 
@@ -34,40 +33,27 @@ class Captain : public OnlinePlayer {
   }
 
   int Spent() { return kGems - Gems(); }
-  /// Plays on until the screen has that text. Pushes travel in real time.
-  testing::AssertionResult Sees(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    Json texts;
-    while (std::chrono::steady_clock::now() < deadline) {
-      Do("run 0.1");
-      texts = Do("screen")["texts"];
-      if (std::ranges::count(texts, Json(text)) > 0) return testing::AssertionSuccess();
-    }
-    return testing::AssertionFailure() << "the screen has " << texts;
-  }
 
   void PlayFreeTask(int taps) {
     Tap("ClanJoined/tglStation");
-    Tap("OnFreeChannelButton");
-    Do("until goTapTips");
+    Tap("GuildStationController/OnFreeChannelButton");
+    Do("until VXGuildTaskController/goTapTips");
     Do("run 0.1");
     while (taps-- > 0) Do("tap 375 1000");
-    Do("until GoBackButton");
+    Do("until VXGuildTaskController/GoBackButton");
     Do("run 1.2");
-    Tap("GoBackButton");
+    Tap("VXGuildTaskController/GoBackButton");
   }
 
   /// Reads the figure off the main screen, and comes back to the station.
   double ShipSpeed() {
     Tap("ClanCanvas/OnBtnClose");
     Do("run 5");
-    const double speed = std::stod(Text("textSpeed"));
+    const double speed = std::stod(Text("HUD/textSpeed"));
     Tap("ClanButton");
     Tap("ClanJoined/tglStation");
     return speed;
   }
-
-  int Spent() { return kGems - std::stoi(State()["player"]["rmb"].get<std::string>()); }
 };
 
 TEST(ClanScenario, ThreePlayersSeeAClansWholeLifeAndPayEachPriceOnce) {
@@ -168,15 +154,15 @@ TEST(ClanScenario, TasksPlayedByTouchRaiseTheLevelAndEveryMembersSpeed) {
   for (Captain* each : {&ada, &bo, &cy}) {
     speeds[each] = each->ShipSpeed();
     ASSERT_TRUE(each->Sees("1010/1000"));
-    EXPECT_EQ(each->Text("TextLv"), "Lv 1");
+    EXPECT_EQ(each->Text("GuildStationController/TextLv"), "Lv 1");
   }
 
   platform::clock::AdvanceWallClock(73 * 3600);
   cy.Tap("ClanCanvas/tglClanLB");  // Any request makes the backend settle what has fallen due.
   cy.Tap("ClanCanvas/tglMyClan");
   for (Captain* each : {&ada, &bo, &cy}) ASSERT_TRUE(each->Sees("Lv 2"));
-  EXPECT_TRUE(ada.IsShown("GoCDInfo"));
-  EXPECT_EQ(ada.Text("TextMyContribution"), "Your tasks: 1 · Your energy: 520 (52.0%)");
+  EXPECT_TRUE(ada.IsShown("GuildStationController/GoCDInfo"));
+  EXPECT_EQ(ada.Text("GuildStationController/TextMyContribution"), "Your tasks: 1 · Your energy: 520 (52.0%)");
   for (Captain* each : {&ada, &bo, &cy}) {
     EXPECT_NEAR(each->ShipSpeed() / speeds[each], 1.2 / 1.1, 0.015);
     each->Quit();

@@ -7,6 +7,7 @@
 #include "online/profile/national_flags.h"
 #include "templates/clan/clan_parts.h"
 #include "templates/kit/kit.h"
+#include "templates/marketing/marketing.h"
 #include "templates/shop/shop_parts.h"
 #include "templates/social/social_buttons.h"
 #include "templates/tables.h"
@@ -83,6 +84,8 @@ void BuildLeaderboard(Node& root) {
   dialog.prefabDlgTips = PrefabAt("Dialogs/DlgSpaceObjTips");
   dialog.prefabDlgPlayerInfo = PrefabAt("Dialogs/DlgPlayerInfo");
   body.GlyphButton("OnBtnInfo", "help").Pin(anchor::kTopLeft, {10, -10}).OnClick(dialog, &DlgLeaderboard::OnBtnInfo);
+  const auto camera = body.GlyphButton("Screenshot", "camera").Pin(anchor::kTopLeft, {10 + kFingerSize, -10});
+  marketing::MakeScreenshotButton(camera, ButtonScreenshot::ScreenshotType::Leaderboard, Box(root), Box(camera.node()));
   AddAwardBanner(body, dialog);
 
   const Box tabs = body.Row("Tabs", kSmallGap);

@@ -156,18 +156,18 @@ GALLERY_TOUR(clan_station) {
   tour.Back();
   tour.Gone("DlgSpaceObjTips");
 
-  tour.Tap("OnFreeChannelButton");
-  tour.Until("GoReadyScreen");
+  tour.Tap("GuildStationController/OnFreeChannelButton");
+  tour.Until("VXGuildTaskController/GoReadyScreen");
   tour.Shot("ready");
-  tour.Until("goTapTips");
+  tour.Until("VXGuildTaskController/goTapTips");
   tour.Shot("hint", 0.4);
   for (int tap = 0; tap < 64; ++tap) tour.Tap(90 + tap * 233 % 570, 950 + tap * 71 % 280);
   tour.Shot("tapping", 0);
-  tour.Until("GoBackButton");
+  tour.Until("VXGuildTaskController/GoBackButton");
   tour.Shot("summary", 1.2);
-  tour.Tap("GoBackButton");
+  tour.Tap("VXGuildTaskController/GoBackButton");
   tour.Shot("paid_task");
-  Visit(tour, "OnPaidChannelButton", "Dialog");
+  Visit(tour, "GuildStationController/OnPaidChannelButton", "Dialog");
   tour.Back();
   tour.Gone("Dialog");
 
