@@ -48,7 +48,7 @@ class Marketing : public DrivenTest {
   void TakeScreenshot() {
     ArriveAt(9);
     Tap("UIPlanetInfo/btnScreenshot");
-    Tap("goPanelScreenshot/OnBtnClick");
+    Tap("UIPlanetInfo/goPanelScreenshot/OnBtnClick");
     Until("CanvasScreenshot");
   }
 
@@ -67,8 +67,8 @@ class Marketing : public DrivenTest {
 
 TEST_F(Marketing, AScreenshotCanBeSavedAndShared) {
   TakeScreenshot();
-  EXPECT_TRUE(IsShown("goPanelScreenshot"));
-  EXPECT_FALSE(IsShown("Signature"));
+  EXPECT_TRUE(IsShown("UIPlanetInfo/goPanelScreenshot"));
+  EXPECT_FALSE(IsShown("UIPlanetInfo/Signature"));
 
   Tap("CanvasScreenshot/OnBtnDownload");
   const auto pictures = Handed("picture", "path");
@@ -104,7 +104,7 @@ TEST_F(Marketing, FeedbackKeepsItsTextUntilItHasBeenDelivered) {
   platform::settings::Set("feedbackHost", service.Url() + "/");
   Enter();
   LoadScene("DemoScene");
-  Tap("OnButtonFeedback");
+  Tap("DemoScene/OnButtonFeedback");
   Tap("FeedbackDialog/ButtonConfirm");
   Run(0.5);
   EXPECT_THAT(service.Requests(), IsEmpty());
@@ -147,12 +147,12 @@ TEST_F(Marketing, AnUnhappyPlayerGetsOneMailAndIsLeftInPeace) {
 
 TEST_F(Marketing, TheStarsDecideBetweenTheRatingPageAndAMail) {
   Enter();
-  Tap("Settings");
+  Tap("UIActivity/Settings");
   for (auto [star, button, link] :
        {std::tuple{"OnBtnStar3", "btnFeedback", "mailto:"}, {"OnBtnStar4", "btnRate", kRatingPage}}) {
     Tap("DlgSetting/Rate");
-    Tap(star);
-    Tap(button);
+    Tap(std::string("DlgOrvalisRateUs/") + star);
+    Tap(std::string("DlgOrvalisRateUs/") + button);
     EXPECT_THAT(Links(), ElementsAre(StartsWith(link)));
     Gone("DlgOrvalisRateUs");
   }
@@ -179,23 +179,24 @@ TEST_F(Marketing, TheRatingLinkFollowsTheChannelAndThePromptKeepsItsDistance) {
 
 TEST_F(Marketing, NothingIsPromotedUnlessTheConfigurationSaysSo) {
   Enter();
-  Tap("Settings");
+  Tap("UIActivity/Settings");
   Until("DlgSetting/Rate");
-  for (const char* entry : {"Promote", "goHotApp/imgIcon", "MoreGames"}) EXPECT_FALSE(IsShown(entry)) << entry;
+  for (const char* entry : {"UIActivity/Promote", "UIActivity/goHotApp/imgIcon", "DlgSetting/MoreGames"})
+    EXPECT_FALSE(IsShown(entry)) << entry;
 }
 
 TEST_F(Marketing, PromotedAppsTakeTurnsAndAreListed) {
   const PromotedApps apps;
   Enter();
   for (const char* name : {"Comet", "Orbit", "Comet"}) {
-    Tap("Promote");
+    Tap("UIActivity/Promote");
     EXPECT_EQ(Text("DlgPopoutApp/TextTitle"), name);
     Tap("DlgPopoutApp/ButtonConfirm");
     EXPECT_THAT(Links(), ElementsAre(PromotedApps::StoreUrl(name)));
     Gone("DlgPopoutApp");
   }
-  Tap("Settings");
-  Tap("MoreGames");
+  Tap("UIActivity/Settings");
+  Tap("DlgSetting/MoreGames");
   Tap("MoreGameCell[1]/OnBtnClick");
   EXPECT_THAT(Links(), ElementsAre(PromotedApps::StoreUrl("Orbit")));
 }
@@ -205,11 +206,11 @@ TEST_F(Marketing, TheFeaturedIconSkipsAnAppThatWasSeenEnough) {
   SetPref("__TarnHotAppRecords_Key__Comet", R"({"showTime":5})");
   SetPref("__TarnHotAppRecords_Key__Orbit", R"({"clickTime":2,"showTime":4})");
   Enter();
-  Until("goHotApp/imgIcon");
-  Tap("goHotApp");
+  Until("UIActivity/goHotApp/imgIcon");
+  Tap("UIActivity/goHotApp");
   EXPECT_THAT(Links(), ElementsAre(PromotedApps::StoreUrl("Orbit")));
   EXPECT_EQ(Pref("__TarnHotAppRecords_Key__Orbit"), R"({"clickTime":3,"showTime":5})");
-  EXPECT_FALSE(IsShown("goHotApp/imgIcon"));
+  EXPECT_FALSE(IsShown("UIActivity/goHotApp/imgIcon"));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ void VXGuildTaskDoingScreen::Fire(engine::Vec2 from) {
   engine::Node& bullet = TemplateBullet.Instantiate(node().Parent());
   bullet.SetWorldPosition(from).SetActive(true);
   clan_screens::PlaySound("tap");
-  engine::tween::MoveInWorld(bullet, GoSpaceStation->WorldPosition(), kFlightSeconds)
+  engine::tween::Path(bullet, {GoSpaceStation->WorldPosition()}, kFlightSeconds)
       .SetEase(engine::Ease::InQuad)
       .OnComplete([bullet = engine::Ref(&bullet), station = GoSpaceStation] {
         station->Get<engine::Animator>()->Restart("Hit");

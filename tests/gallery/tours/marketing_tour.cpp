@@ -8,14 +8,14 @@ GALLERY_TOUR(sharing) {
   tour.Tap("UIPlanetInfo/btnExplore");
   TapThroughLoot(tour);
   tour.Tap("UIPlanetInfo/btnScreenshot");
-  tour.Tap("goPanelScreenshot/OnBtnClick");
+  tour.Tap("UIPlanetInfo/goPanelScreenshot/OnBtnClick");
   tour.Shot("preview");
   tour.Tap("CanvasScreenshot/OnBtnShare");
   tour.Shot("sheet");
   tour.Back();
   tour.Back();
   tour.Gone("CanvasScreenshot");
-  tour.Tap("goPanelScreenshot/OnBtnClose");
+  tour.Tap("UIPlanetInfo/goPanelScreenshot/OnBtnClose");
   tour.Tap("UIPlanetInfo/btnLeave");
   tour.Until("DlgLikeGame");
   tour.Shot("like");
@@ -24,10 +24,10 @@ GALLERY_TOUR(sharing) {
 
   tour.LoadScene("ShareDemoScene");
   tour.Shot("demo");
-  tour.Tap("btnShare");
+  tour.Tap("ShareDemoScene/btnShare");
   tour.Until("ShareSheet");
   tour.LoadScene("DemoScene");
-  tour.Tap("OnButtonFeedback");
+  tour.Tap("DemoScene/OnButtonFeedback");
   tour.Shot("feedback");
 }
 
@@ -37,16 +37,16 @@ GALLERY_TOUR(promotion) {
   game["player"]["tutStep"] = 10;
   tour.EnterGame(game);
   tour.Shot("buttons");
-  tour.Tap("Promote");
+  tour.Tap("UIActivity/Promote");
   tour.Shot("popout");
   tour.Back();
   tour.Gone("DlgPopoutApp");
-  tour.Tap("Settings");
-  tour.Tap("MoreGames");
+  tour.Tap("UIActivity/Settings");
+  tour.Tap("DlgSetting/MoreGames");
   tour.Shot("more_games");
   tour.Back();
   tour.Gone("DlgMoreGames");
   tour.Tap("DlgSetting/Rate");
-  tour.Tap("OnBtnStar4");
+  tour.Tap("DlgOrvalisRateUs/OnBtnStar4");
   tour.Shot("stars");
 }
