@@ -317,6 +317,8 @@ TEST_F(ClanScreens, ATaskCountsTapsWithinItsLimitsOfTimeFingersAndScore) {
   EXPECT_EQ(d.Text("GuildStationController/TextProgressEnd"), "8/1000");
   EXPECT_EQ(d.Text("GuildStationController/TextProgressCenter"), "0.80%");
   EXPECT_EQ(d.Text("GuildStationController/TextMyContribution"), "Your tasks: 1 · Your energy: 8 (0.8%)");
+  Tap("Dialog/ButtonCancel");  // The offer of a reminder.
+  d.Run(0.5);
   EXPECT_EQ(d.Screen().dialogs.size(), 0u);
 }
 
@@ -332,6 +334,7 @@ TEST_F(ClanScreens, TasksAfterTheFreeOneCostEverMoreUntilTheGemsRunOut) {
   Tap("ClanJoined/tglStation");
   Tap("GuildStationController/OnFreeChannelButton");
   sitOut();
+  Tap("Dialog/ButtonCancel");  // The offer of a reminder.
   for (const std::string price : {"200", "300", "450"}) {
     Tap("GuildStationController/OnPaidChannelButton");
     EXPECT_THAT(TakeAlert(), HasSubstr(price));

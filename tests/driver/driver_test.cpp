@@ -39,8 +39,8 @@ namespace {
 class Driving : public testing::Test {
  protected:
   void SetUp() override {
-    World::RegisterScenes({{"TestScene", [this](Node& scene) { Build(scene.AddChild("Panel")); }}});
-    d.LoadScene("TestScene");
+    World::RegisterScenes({{"DriverScene", [this](Node& scene) { Build(scene.AddChild("Panel")); }}});
+    d.LoadScene("DriverScene");
   }
 
   void Build(Node& root) {

@@ -43,6 +43,7 @@ class Captain : public OnlinePlayer {
     Do("until VXGuildTaskController/GoBackButton");
     Do("run 1.2");
     Tap("VXGuildTaskController/GoBackButton");
+    Tap("Dialog/ButtonCancel");  // The offer of a reminder.
   }
 
   /// Reads the figure off the main screen, and comes back to the station.

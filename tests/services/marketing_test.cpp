@@ -121,28 +121,28 @@ TEST_F(Marketing, FeedbackKeepsItsTextUntilItHasBeenDelivered) {
 
 TEST_F(Marketing, AContentPlayerIsAskedUntilTheyRate) {
   ExploreAndLeave(7);
-  Until("DlgLikeGame");
-  Tap("DlgLikeGame/ButtonConfirm");
-  Tap("DlgRateGame/ButtonCancel");
+  Until("Dialog/DlgLikeGame");
+  Tap("Dialog/DlgLikeGame/ButtonConfirm");
+  Tap("Dialog/DlgRateGame/ButtonCancel");
   EXPECT_THAT(Links(), IsEmpty());
 
   RepeatDeparture();
-  Tap("DlgRateGame/ButtonConfirm");
+  Tap("Dialog/DlgRateGame/ButtonConfirm");
   EXPECT_THAT(Links(), ElementsAre(kRatingPage));
   RepeatDeparture();
-  EXPECT_FALSE(IsShown("DlgRateGame") || IsShown("DlgLikeGame"));
+  EXPECT_FALSE(IsShown("Dialog/DlgRateGame") || IsShown("Dialog/DlgLikeGame"));
 }
 
 TEST_F(Marketing, AnUnhappyPlayerGetsOneMailAndIsLeftInPeace) {
   platform::settings::Set("gameTitle", "Orvalis&cc=x");
   ExploreAndLeave(7);
-  Until("DlgLikeGame");
-  Tap("DlgLikeGame/ButtonCancel");
+  Until("Dialog/DlgLikeGame");
+  Tap("Dialog/DlgLikeGame/ButtonCancel");
   EXPECT_THAT(
       Links(),
       ElementsAre(StartsWith("mailto:support@orvalis.example?subject=%5BFeedback%5D%20Orvalis%26cc%3Dx&body=%0d%0a")));
   RepeatDeparture();
-  EXPECT_FALSE(IsShown("DlgRateGame") || IsShown("DlgLikeGame"));
+  EXPECT_FALSE(IsShown("Dialog/DlgRateGame") || IsShown("Dialog/DlgLikeGame"));
 }
 
 TEST_F(Marketing, TheStarsDecideBetweenTheRatingPageAndAMail) {

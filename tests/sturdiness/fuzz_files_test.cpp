@@ -65,6 +65,7 @@ TEST(Fuzz, ADamagedPackageUnpacksIntoItsFolderOrNotAtAll) {
 }
 
 TEST(Fuzz, ADamagedConfigurationStillGivesADocument) {
+  test::AllowLog("AppInfo decode Json");
   Driver d({.server = "none"});
   d.EnterGame(Driver::Fixture("early"));
   Json config = Tarnwell::AppConfig::LoadBuildingConfig();

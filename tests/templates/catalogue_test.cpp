@@ -8,7 +8,8 @@ namespace {
 
 // A path is looked up only when a player opens it, so the compiler cannot see a wrong one.
 TEST(Catalogue, ListsEveryTemplateAndSceneThatTheSourcesName) {
-  const Driver d({.server = "none"});
+  Driver d({.server = "none"});
+  d.Start();
 
   const auto paths = NamedInSources("s/", std::regex(R"re("((?:Dialogs|Cells|Prefabs)/[\w/]*[^\W_])")re"));
   EXPECT_THAT(paths, testing::IsSupersetOf({"Dialogs/DlgShop", "Prefabs/Dialog/DlgExitConfirm"}));

@@ -166,6 +166,8 @@ GALLERY_TOUR(clan_station) {
   tour.Until("VXGuildTaskController/GoBackButton");
   tour.Shot("summary", 1.2);
   tour.Tap("VXGuildTaskController/GoBackButton");
+  tour.Tap("Dialog/ButtonCancel");  // The offer of a reminder.
+  tour.Gone("Dialog");
   tour.Shot("paid_task");
   Visit(tour, "GuildStationController/OnPaidChannelButton", "Dialog");
   tour.Back();

@@ -17,9 +17,9 @@ GALLERY_TOUR(sharing) {
   tour.Gone("CanvasScreenshot");
   tour.Tap("UIPlanetInfo/goPanelScreenshot/OnBtnClose");
   tour.Tap("UIPlanetInfo/btnLeave");
-  tour.Until("DlgLikeGame");
+  tour.Until("Dialog/DlgLikeGame");
   tour.Shot("like");
-  tour.Tap("DlgLikeGame/ButtonConfirm");
+  tour.Tap("Dialog/DlgLikeGame/ButtonConfirm");
   tour.Shot("rate");
 
   tour.LoadScene("ShareDemoScene");
