@@ -20,7 +20,8 @@ engine::Ref<Dialog> WithText(engine::Ref<Dialog> dialog, std::string_view text) 
 }  // namespace
 
 engine::Ref<Dialog> UI::ShowDialog(const engine::Prefab& prefab, engine::Node* parent) {
-  if (!parent || parent->IsDestroyed()) parent = DefaultCanvas();
+  // An answer may arrive after the screen that asked for it has been hidden or closed.
+  if (!parent || !parent->IsActiveInTree()) parent = DefaultCanvas();
   if (!parent) throw std::logic_error("A dialog needs a parent: give the scene a node named \"Canvas\"");
 
   engine::Node& node = (prefab ? prefab : Game::UI->prefabDialog).Instantiate(parent);

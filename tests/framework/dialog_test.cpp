@@ -54,6 +54,13 @@ TEST_F(Dialogs, TheBackKeyTakesTheTopLivingDialogIfItAllowsThat) {
   EXPECT_TRUE(stubborn);
 }
 
+TEST_F(Dialogs, AnAlertForAScreenThatIsHiddenByNowIsStillShown) {
+  engine::Node& hidden = UI::DefaultCanvas()->AddChild("hidden").SetActive(false);
+  UI::ShowAlert("too late", &hidden);
+  d.Run(1);
+  EXPECT_EQ(d.Text("Dialog/TextContent"), "too late");
+}
+
 TEST_F(Dialogs, TheIndicatorStaysAboveLaterDialogs) {
   const auto indicator = UI::ShowIndicator();
   const auto alert = UI::ShowAlert("later");
