@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "driver/frame_watch.h"
+#include "engine/drawing/frame.h"
 #include "engine/world.h"
 #include "gallery/tour.h"
 #include "support/figures.h"
@@ -36,6 +37,10 @@ int MeasureTour(bench::Figures& figures, const std::string& tour, const std::str
   const std::vector<std::string> faults = Tour::Take(tour, language, {});
   for (const std::string& fault : faults) fmt::print("{} ({}): {}\n", tour, language, fault);
   figures.AtMost(fmt::format("{} ({}): {}", tour, language, where), longest * 1000, kLongestFrameMillis, "ms");
+  // Nothing else is drawn here, so a capture also decodes every picture that it shows for the first time.
+  if (const double drawing = engine::CaptureSeconds(); drawing > 0) {
+    figures.Note(fmt::format("{} ({}): capturing the screen, left out above", tour, language), drawing * 1000, "ms");
+  }
   return faults.empty() ? figures.ExitCode() : 1;
 }
 

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <utility>
 
+#include "engine/drawing/frame.h"
+
 namespace {
 
 const FrameWatch* current = nullptr;
@@ -21,8 +23,10 @@ FrameWatch::~FrameWatch() { current = nullptr; }
 
 double FrameWatch::Measure(const std::function<void()>& frame) {
   const double begin = ThreadSeconds();
+  const double drawnBefore = engine::CaptureSeconds();
   frame();
-  const double seconds = ThreadSeconds() - begin;
+  // A frame that captures the screen for sharing draws it, which the frames here leave out.
+  const double seconds = ThreadSeconds() - begin - (engine::CaptureSeconds() - drawnBefore);
   if (current) current->listener_(seconds);
   return seconds;
 }

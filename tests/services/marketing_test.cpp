@@ -71,6 +71,7 @@ TEST_F(Marketing, AScreenshotCanBeSavedAndShared) {
   EXPECT_FALSE(IsShown("UIPlanetInfo/Signature"));
 
   Tap("CanvasScreenshot/OnBtnDownload");
+  Until("Tips");
   const auto pictures = Handed("picture", "path");
   ASSERT_THAT(pictures, ElementsAre(HasSubstr("Pictures/2030010")));
   EXPECT_EQ(engine::Sprite::FromFile(pictures[0]).Size(), engine::kDesignSize);
@@ -78,6 +79,7 @@ TEST_F(Marketing, AScreenshotCanBeSavedAndShared) {
 
   const auto shares = Game::statistic->countShare;
   Tap("CanvasScreenshot/OnBtnShare");
+  Until("ShareSheet");
   Tap("ShareSheet/OnBtnCopy");
   EXPECT_EQ(Game::statistic->countShare, shares + 1);
   EXPECT_THAT(Handed("clipboard", "text"),
@@ -91,6 +93,7 @@ TEST_F(Marketing, APictureThatCannotBeWrittenIsReportedAndNotCounted) {
   const auto shares = Game::statistic->countShare;
   for (const char* button : {"CanvasScreenshot/OnBtnShare", "CanvasScreenshot/OnBtnDownload"}) {
     Tap(button);
+    Until("CanvasScreenshot/TextContent");
     EXPECT_THAT(Text("CanvasScreenshot/TextContent"), HasSubstr("could not be saved"));
     Back();
     Run(0.5);

@@ -1,5 +1,7 @@
 #include "engine/drawing/frame.h"
 
+#include <ctime>
+
 #include "engine/drawing/camera.h"
 #include "engine/drawing/draw_order.h"
 #include "engine/drawing/screen.h"
@@ -7,6 +9,17 @@
 #include "engine/graphic.h"
 
 namespace engine {
+namespace {
+
+thread_local double captureSeconds = 0;
+
+double ThreadSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+}
+
+}  // namespace
 
 void PaintFrame(Painter& painter) {
   painter.BeginFrame(Camera::Main() ? Camera::Main()->backgroundColor : Camera::kDefaultBackground);
@@ -19,10 +32,14 @@ void PaintFrame(Painter& painter) {
 }
 
 Bitmap CaptureScreen() {
+  const double begin = ThreadSeconds();
   Bitmap picture(screen::Size());
   SoftwarePainter painter(picture, screen::Origin());
   PaintFrame(painter);
+  captureSeconds += ThreadSeconds() - begin;
   return picture;
 }
+
+double CaptureSeconds() { return captureSeconds; }
 
 }  // namespace engine

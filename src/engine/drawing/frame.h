@@ -13,4 +13,8 @@ void PaintFrame(Painter& painter);
 /// `Sprite::FromBitmap` shows it and `EncodePng` saves it.
 Bitmap CaptureScreen();
 
+/// The processor time that this thread has spent in `CaptureScreen`, so that drawing can be told apart from a frame's
+/// other work.
+double CaptureSeconds();
+
 }  // namespace engine

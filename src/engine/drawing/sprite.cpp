@@ -90,6 +90,8 @@ glm::vec2 Sprite::Size() const { return data_ ? data_->size : glm::vec2(0); }
 
 std::string Sprite::EncodePng() const { return *this ? Pixels()->LevelFor(1).bitmap.EncodePng() : std::string(); }
 
+Bitmap Sprite::ToBitmap() const { return *this ? Pixels()->LevelFor(1).bitmap : Bitmap(); }
+
 Texture* Sprite::Pixels() const { return data_ ? data_->texture.get() : nullptr; }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ class Sprite {
 
   /// Empty without a picture.
   std::string EncodePng() const;
+  /// A copy of its pixels at full size, which another thread may read; empty without a picture.
+  Bitmap ToBitmap() const;
 
   /// Null without a picture.
   Texture* Pixels() const;

@@ -1,8 +1,11 @@
 #include "services/share/screenshot.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 
 #include "data/travel_tables.h"
+#include "engine/drawing/bitmap.h"
 #include "engine/drawing/frame.h"
 #include "engine/drawing/image.h"
 #include "engine/widgets/button.h"
@@ -12,6 +15,7 @@
 #include "game/ship/ship.h"
 #include "game/statistic.h"
 #include "online/leaderboards/dlg_leaderboard.h"
+#include "platform/background.h"
 #include "platform/clock.h"
 #include "platform/device.h"
 #include "platform/files.h"
@@ -26,10 +30,20 @@ namespace {
 
 std::filesystem::path CaptureFile() { return platform::DataFolder() / "screenshort.png"; }
 
-bool WriteCapture(const std::string& png) {
-  if (!platform::WriteFile(CaptureFile(), png)) return false;
-  platform::log::Info(">>> Save Image To:{0}", CaptureFile().string());
-  return true;
+/// What a written picture's PNG is handed to: null when the file could not be written.
+using AfterWriting = std::function<void(const std::string* png)>;
+
+/// Compresses the picture and writes it to the file without holding up the frames, then calls `then` on the main
+/// thread.
+void WritePicture(const engine::Sprite& picture, std::filesystem::path file, AfterWriting then) {
+  platform::RunInBackground([bitmap = picture.ToBitmap(), file = std::move(file), then = std::move(then)] {
+    const auto png = std::make_shared<const std::string>(bitmap.EncodePng());
+    const bool written = platform::WriteFile(file, *png);
+    return [png, written, file, then] {
+      if (written) platform::log::Info(">>> Save Image To:{0}", file.string());
+      then(written ? png.get() : nullptr);
+    };
+  });
 }
 
 void AlertNotSaved(engine::Node* parent = nullptr) { UI::ShowAlert(L10N::T("TEXT_PHOTO_SAVE_FAILED"), parent); }
@@ -76,23 +90,29 @@ void CanvasScreenshot::OnBegin() {
 }
 
 void CanvasScreenshot::OnBtnShare() {
-  if (ShareImage()) Game::statistic->ShareOnce();
-}
-
-bool CanvasScreenshot::ShareImage() {
-  if (!WriteCapture(texture.EncodePng())) {
-    AlertNotSaved(&node());
-    return false;
-  }
-  Game::shareManager->Share(parameter.shareText, CaptureFile(), parameter.shareUrl);
-  return true;
+  WriteCapture([self = engine::Ref(this)](const std::string* png) {
+    if (!png) return AlertNotSaved(&self->node());
+    Game::shareManager->Share(parameter.shareText, CaptureFile(), parameter.shareUrl);
+    Game::statistic->ShareOnce();
+  });
 }
 
 void CanvasScreenshot::SaveToLocal() {
-  const std::string png = texture.EncodePng();
   const std::string name = platform::clock::Now().ToString("yyyyMMddHHmmss") + ".png";
-  if (!WriteCapture(png) || !platform::device::SaveToGallery(name, png)) return AlertNotSaved(&node());
-  UI::ShowTips(L10N::T("TEXT_PHOTO_SAVED"), {}, &node());
+  WriteCapture([self = engine::Ref(this), name](const std::string* png) {
+    if (!png || !platform::device::SaveToGallery(name, *png)) return AlertNotSaved(&self->node());
+    UI::ShowTips(L10N::T("TEXT_PHOTO_SAVED"), {}, &self->node());
+  });
+}
+
+void CanvasScreenshot::WriteCapture(std::function<void(const std::string* png)> then) {
+  if (std::exchange(_writing, true)) return;
+  WritePicture(texture, CaptureFile(), [self = engine::Ref(this), then = std::move(then)](const std::string* png) {
+    // Closed meanwhile: the player has moved on.
+    if (!self || self->IsClosing()) return;
+    self->_writing = false;
+    then(png);
+  });
 }
 
 void CanvasScreenshot::OnBtnShare1() { platform::log::Info(">>> OnBtnShare1..."); }
@@ -113,8 +133,13 @@ void ShareImageButton::OnCreate() {
 
 void ShareImageButton::OnBtnClick() {
   platform::log::Info("----------------分享--------------");
-  const std::filesystem::path file = platform::DataFolder() / "ShareImage.png";
-  if (!platform::WriteFile(file, texture.EncodePng())) return AlertNotSaved();
-  Game::shareManager->ShareOnBoard(L10N::T("TEXT_SHARE_TEXT"), file, StoreLink());
-  Game::statistic->ShareOnce();
+  if (std::exchange(_writing, true)) return;
+  WritePicture(texture, platform::DataFolder() / "ShareImage.png", [self = engine::Ref(this)](const std::string* png) {
+    if (!self) return;
+    self->_writing = false;
+    if (!png) return AlertNotSaved();
+    Game::shareManager->ShareOnBoard(L10N::T("TEXT_SHARE_TEXT"), platform::DataFolder() / "ShareImage.png",
+                                     StoreLink());
+    Game::statistic->ShareOnce();
+  });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -61,9 +62,12 @@ class CanvasScreenshot final : public Tarnwell::Dialog {
   void OnBegin() override;
 
  private:
-  /// False when the picture could not be written, which the player has then been told.
-  bool ShareImage();
   void SaveToLocal();
+  /// Writes the picture to the capture file, unless a write is under way, and then calls `then` while the dialog is
+  /// still open: with the PNG, or with null when it could not be written.
+  void WriteCapture(std::function<void(const std::string* png)> then);
+
+  bool _writing = false;
 };
 
 /// Makes the button on its node share a fixed picture.
@@ -74,4 +78,7 @@ class ShareImageButton final : public engine::Component {
 
   engine::Ref<engine::Button> button;
   engine::Sprite texture;
+
+ private:
+  bool _writing = false;
 };

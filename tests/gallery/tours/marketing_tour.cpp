@@ -11,6 +11,7 @@ GALLERY_TOUR(sharing) {
   tour.Tap("UIPlanetInfo/goPanelScreenshot/OnBtnClick");
   tour.Shot("preview");
   tour.Tap("CanvasScreenshot/OnBtnShare");
+  tour.Until("ShareSheet");
   tour.Shot("sheet");
   tour.Back();
   tour.Back();
