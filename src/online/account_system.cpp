@@ -83,7 +83,6 @@ void ReplaceGame(Json document) {
   // The server keeps no mailbox, so unread mail would be lost.
   document[Config::KEY_D_EMAIL_SYS] = Game::emailSys->dumpJson();
   if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
-  if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
   Game::Root().ResetData();
   Game::Root().loadJson(document);
   Game::SaveData();

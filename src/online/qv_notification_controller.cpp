@@ -150,5 +150,6 @@ void QVNotificationController::NotificationMessage(int id, std::string_view text
 void QVNotificationController::ClearNotificationByID(int id) { platform::device::CancelNotification(id); }
 
 void QVNotificationController::CleanNotification() {
+  platform::device::ClearShownNotifications();
   for (const int id : {kSkillsReady, kNextPlanet, kWeeklyRanking, kFreeGuildTask}) ClearNotificationByID(id);
 }

@@ -5,6 +5,7 @@
 
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -12,13 +13,29 @@
 namespace platform {
 namespace {
 
+/// The notifications on the screen. Only the notifier's threads, which run one after another, touch it.
+std::vector<NotifyNotification*>& Shown() {
+  static std::vector<NotifyNotification*> shown;
+  return shown;
+}
+
 void Notify(const std::string& title, const std::string& text) {
   if (!notify_is_initted() && !notify_init("Orvalis")) return;
   gchar* body = g_markup_escape_text(text.c_str(), -1);
   NotifyNotification* notification = notify_notification_new(title.c_str(), body, nullptr);
-  if (!notify_notification_show(notification, nullptr)) log::Info("No notification service answered");
-  g_object_unref(notification);
   g_free(body);
+  if (!notify_notification_show(notification, nullptr)) {
+    log::Info("No notification service answered");
+    return g_object_unref(notification);
+  }
+  Shown().push_back(notification);
+}
+
+void Withdraw() {
+  for (NotifyNotification* notification : std::exchange(Shown(), {})) {
+    notify_notification_close(notification, nullptr);
+    g_object_unref(notification);
+  }
 }
 
 class RealDesktop final : public Desktop {
@@ -36,11 +53,10 @@ class RealDesktop final : public Desktop {
 
   // The notification service may take seconds to answer, which a frame cannot wait for.
   void ShowNotification(const std::string& title, const std::string& text) override {
-    notifier_ = std::jthread([previous = std::move(notifier_), title, text]() mutable {
-      if (previous.joinable()) previous.join();
-      Notify(title, text);
-    });
+    AfterEarlierNotices([title, text] { Notify(title, text); });
   }
+
+  void ClearNotifications() override { AfterEarlierNotices(Withdraw); }
 
   std::filesystem::path PicturesFolder() override {
     const char* folder = g_get_user_special_dir(G_USER_DIRECTORY_PICTURES);
@@ -50,6 +66,14 @@ class RealDesktop final : public Desktop {
   void KeepScreenOn(bool on) override { on ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver(); }
 
  private:
+  template <typename Work>
+  void AfterEarlierNotices(Work work) {
+    notifier_ = std::jthread([previous = std::move(notifier_), work = std::move(work)]() mutable {
+      if (previous.joinable()) previous.join();
+      work();
+    });
+  }
+
   std::jthread notifier_;
 };
 
@@ -75,6 +99,8 @@ void Outbox::SetClipboard(const std::string& text) {
 void Outbox::ShowNotification(const std::string& title, const std::string& text) {
   Note("notification", {{"title", title}, {"text", text}});
 }
+
+void Outbox::ClearNotifications() { Note("notificationsCleared", Json::object()); }
 
 std::filesystem::path Outbox::PicturesFolder() { return DataFolder() / "Pictures"; }
 

@@ -17,6 +17,8 @@ class Desktop {
   virtual void SetClipboard(const std::string& text) = 0;
   virtual std::string Clipboard() = 0;
   virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
+  /// Withdraws the notifications that the game has shown and that are still on the screen.
+  virtual void ClearNotifications() = 0;
   virtual std::filesystem::path PicturesFolder() = 0;
   virtual void KeepScreenOn(bool on) = 0;
 
@@ -34,13 +36,15 @@ Desktop& CurrentDesktop();
 class Outbox final : public Desktop {
  public:
   /// An array of the entries since the last call: objects with a "type" ("link", "clipboard", "notification",
-  /// "notificationScheduled", "notificationCancelled", "picture", "keepScreenOn") and that type's details.
+  /// "notificationsCleared", "notificationScheduled", "notificationCancelled", "picture", "keepScreenOn") and that
+  /// type's details.
   Json Take();
 
   bool OpenLink(const std::string& url) override;
   void SetClipboard(const std::string& text) override;
   std::string Clipboard() override { return clipboard_; }
   void ShowNotification(const std::string& title, const std::string& text) override;
+  void ClearNotifications() override;
   /// `Pictures` in the data folder.
   std::filesystem::path PicturesFolder() override;
   void KeepScreenOn(bool on) override;

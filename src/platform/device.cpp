@@ -164,4 +164,6 @@ void CancelAllNotifications() {
   while (!Notifications::ById().empty()) CancelNotification(Notifications::ById().begin()->first);
 }
 
+void ClearShownNotifications() { CurrentDesktop().ClearNotifications(); }
+
 }  // namespace platform::device

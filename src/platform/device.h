@@ -54,5 +54,7 @@ std::string PushToken();
 void ScheduleNotification(int id, TimeSpan delay, std::string_view title, std::string_view text, TimeSpan repeat = {});
 void CancelNotification(int id);
 void CancelAllNotifications();
+/// Takes the notifications that have been shown off the screen.
+void ClearShownNotifications();
 
 }  // namespace platform::device

@@ -25,17 +25,21 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Key;
 
-/// Steps away for a moment, and gives what was scheduled meanwhile by id. All of it must be withdrawn on the return.
+/// Steps away for a moment, and gives what was scheduled meanwhile by id. All of it must be withdrawn on the return,
+/// and what was shown meanwhile taken off the screen.
 std::map<int, Json> ScheduledWhileAway(Driver& d) {
   d.Outbox();
   d.Away(0.1);
   std::map<int, Json> scheduled;
   size_t cancelled = 0;
+  bool cleared = false;
   for (const Json& entry : d.Outbox()) {
     if (entry["type"] == "notificationScheduled") scheduled[entry["id"]] = entry;
     cancelled += entry["type"] == "notificationCancelled";
+    cleared = cleared || entry["type"] == "notificationsCleared";
   }
   EXPECT_EQ(cancelled, scheduled.size());
+  EXPECT_TRUE(cleared);
   return scheduled;
 }
 
