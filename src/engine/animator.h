@@ -101,7 +101,6 @@ class Animator final : public Component {
   };
 
   State& AddState(std::string name, Clip clip, int layer = 0);
-  bool HasState(std::string_view name) const { return FindState(name, kAnyLayer) != nullptr; }
 
   /// Switches the first layer that has the state to it, and takes its first pose. A state that is already the current
   /// one goes on undisturbed. An unknown name is an error in the log.

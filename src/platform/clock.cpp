@@ -80,8 +80,6 @@ void UseVirtual(DateTime utcNow) {
   clock->deviceShift = {};
 }
 
-bool IsVirtual() { return LockedClock()->virtualStart.has_value(); }
-
 void Advance(double seconds) { LockedClock()->virtualRealSeconds += seconds; }
 
 void AdvanceWallClock(double seconds) { LockedClock()->virtualAwaySeconds += seconds; }

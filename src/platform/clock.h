@@ -19,7 +19,6 @@ DateTime WorldUtcNow();
 
 /// Stops following the system: from here on time begins at `utcNow` and moves only through the calls below.
 void UseVirtual(DateTime utcNow);
-bool IsVirtual();
 
 /// Lets time pass with the app running: real seconds and both wall clocks move on.
 void Advance(double seconds);

@@ -158,7 +158,6 @@ std::optional<TimeSpan> TakeZone(std::string_view& text) {
 
 }  // namespace
 
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, kTicksPerMillisecond); }
 TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, kTicksPerSecond); }
 TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, kTicksPerMinute); }
 TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, kTicksPerHour); }
@@ -210,7 +209,6 @@ int DateTime::Year() const { return static_cast<int>(CalendarDate(*this).year())
 int DateTime::Month() const { return static_cast<unsigned>(CalendarDate(*this).month()); }
 int DateTime::Day() const { return static_cast<unsigned>(CalendarDate(*this).day()); }
 int DateTime::DayOfWeek() const { return chrono::weekday(CalendarDate(*this)).c_encoding(); }
-int DateTime::DayOfYear() const { return (*this - DateTime(Year(), 1, 1)).Days() + 1; }
 
 DateTime DateTime::ToLocalTime() const {
   if (kind_ == Kind::Local) return *this;

@@ -20,7 +20,6 @@ class TimeSpan {
   constexpr TimeSpan() = default;
   constexpr explicit TimeSpan(int64_t ticks) : ticks_(ticks) {}
 
-  static TimeSpan FromMilliseconds(double milliseconds);
   static TimeSpan FromSeconds(double seconds);
   static TimeSpan FromMinutes(double minutes);
   static TimeSpan FromHours(double hours);
@@ -33,9 +32,7 @@ class TimeSpan {
   int Hours() const { return static_cast<int>(ticks_ / kTicksPerHour % 24); }
   int Minutes() const { return static_cast<int>(ticks_ / kTicksPerMinute % 60); }
   int Seconds() const { return static_cast<int>(ticks_ / kTicksPerSecond % 60); }
-  int Milliseconds() const { return static_cast<int>(ticks_ / kTicksPerMillisecond % 1000); }
 
-  double TotalDays() const { return static_cast<double>(ticks_) / kTicksPerDay; }
   double TotalHours() const { return static_cast<double>(ticks_) / kTicksPerHour; }
   double TotalMinutes() const { return static_cast<double>(ticks_) / kTicksPerMinute; }
   double TotalSeconds() const { return static_cast<double>(ticks_) / kTicksPerSecond; }
@@ -84,11 +81,8 @@ class DateTime {
   int Hour() const { return TimeOfDay().Hours(); }
   int Minute() const { return TimeOfDay().Minutes(); }
   int Second() const { return TimeOfDay().Seconds(); }
-  int Millisecond() const { return TimeOfDay().Milliseconds(); }
   /// 0 is Sunday.
   int DayOfWeek() const;
-  /// 1 is the first of January.
-  int DayOfYear() const;
   /// The midnight that began this day.
   DateTime Date() const { return DateTime(ticks_ - TimeOfDay().Ticks(), kind_); }
   TimeSpan TimeOfDay() const { return TimeSpan(ticks_ % TimeSpan::kTicksPerDay); }
@@ -97,7 +91,6 @@ class DateTime {
   DateTime ToLocalTime() const;
   DateTime ToUniversalTime() const;
 
-  DateTime AddMilliseconds(double milliseconds) const { return *this + TimeSpan::FromMilliseconds(milliseconds); }
   DateTime AddSeconds(double seconds) const { return *this + TimeSpan::FromSeconds(seconds); }
   DateTime AddMinutes(double minutes) const { return *this + TimeSpan::FromMinutes(minutes); }
   DateTime AddHours(double hours) const { return *this + TimeSpan::FromHours(hours); }

@@ -54,7 +54,6 @@ Text& Text::Change(T& field, const Value& value) {
 }
 
 Text& Text::SetText(std::string_view text) { return Change(paragraph_.text, text); }
-Text& Text::SetFontSize(float size) { return Change(paragraph_.fontSize, size); }
 Text& Text::SetBold(bool bold) { return Change(paragraph_.bold, bold); }
 Text& Text::SetLineSpacing(float spacing) { return Change(paragraph_.lineSpacing, spacing); }
 Text& Text::SetWrap(bool wrap) { return Change(wrap_, wrap); }

@@ -27,7 +27,6 @@ class Text : public Graphic {
   std::string PlainText() const;
 
   float FontSize() const { return paragraph_.fontSize; }
-  Text& SetFontSize(float size);
   Text& SetBold(bool bold = true);
   /// It starts centred both ways.
   Text& SetAlignment(HorizontalAlign horizontal, VerticalAlign vertical = VerticalAlign::Middle);
