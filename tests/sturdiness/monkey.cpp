@@ -27,10 +27,12 @@ constexpr const char* kWords[] = {
     "0",       "-1",         "1e999",     "{0}{1:x}{",   "%s%n",     "<color=#f",
     "</b><b>", "星际旅行者", "🚀🚀",        "a\nb\t",      "\"'\\;--", "99999999999999999999999999999999999999999999"};
 
+/// Whether the flight's menu bar takes touches. Its tabs may still be locked: a new game, after clearing the data,
+/// unlocks them one by one in its tutorial.
 bool IsMenuInReach() {
   if (!Tarnwell::Game::UI->showingDlgs.empty()) return false;
   const ShownTree tree;
-  const ShownTree::Entries menu = tree.Find("UIMenuBar/menuTglEngine");
+  const ShownTree::Entries menu = tree.Find("UIMenuBar");
   return !menu.empty() && !tree.Obstacle(*menu.front());
 }
 

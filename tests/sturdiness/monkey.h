@@ -16,7 +16,7 @@ class Monkey {
   /// Does one thing, and lets a frame of some length pass.
   void Act();
 
-  /// Tries the back key and whatever is on the screen until the flight's menu can be tapped. False if it never can.
+  /// Tries the back key and whatever is on the screen until the flight's menu bar can be tapped. False if it never can.
   bool FindWayBack();
 
  private:

@@ -22,8 +22,8 @@ void SetReachable(SwitchableBackend& backend, bool reachable) {
 }
 
 std::string Describe(const ScreenSurvey& screen) {
-  return fmt::format("scene {}, dialogs [{}], controls [{}]", screen.scene, fmt::join(screen.dialogs, ", "),
-                     fmt::join(screen.controls, ", "));
+  return fmt::format("scene {}, dialogs [{}], controls [{}], texts [{}]", screen.scene, fmt::join(screen.dialogs, ", "),
+                     fmt::join(screen.controls, ", "), fmt::join(screen.texts, " | "));
 }
 
 class MonkeyPlay : public testing::TestWithParam<std::string> {};

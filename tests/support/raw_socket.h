@@ -64,19 +64,31 @@ class RawSocket {
     Write(frame.append(4, '\0').append(text));
   }
 
-  /// Nothing once the server has closed the connection.
+  /// Nothing once the server has closed the connection. The pings of a server that has heard nothing for a while
+  /// are answered on the way.
   std::optional<Json> ReadFrame() {
     constexpr char kClose = '\x88';
-    if (!Fill(2) || input_[0] == kClose) return std::nullopt;
-    size_t length = Take(2)[1];
-    if (length >= 126) {
-      const size_t lengthBytes = length == 126 ? 2 : 8;
-      if (!Fill(lengthBytes)) return std::nullopt;
-      length = 0;
-      for (const unsigned char byte : Take(lengthBytes)) length = length << 8 | byte;
+    constexpr char kPing = '\x89';
+    constexpr char kPong = '\x8A';
+    for (;;) {
+      if (!Fill(2) || input_[0] == kClose) return std::nullopt;
+      const std::string header = Take(2);
+      size_t length = static_cast<unsigned char>(header[1]);
+      if (length >= 126) {
+        const size_t lengthBytes = length == 126 ? 2 : 8;
+        if (!Fill(lengthBytes)) return std::nullopt;
+        length = 0;
+        for (const unsigned char byte : Take(lengthBytes)) length = length << 8 | byte;
+      }
+      if (!Fill(length)) return std::nullopt;
+      std::string payload = Take(length);
+      if (header[0] == kPing) {
+        // Control frames are short, and a mask of zeros leaves the payload as it is.
+        Write(std::string{kPong, static_cast<char>(0x80 | payload.size())}.append(4, '\0').append(payload));
+      } else if (header[0] != kPong) {
+        return Json::parse(payload);
+      }
     }
-    if (!Fill(length)) return std::nullopt;
-    return Json::parse(Take(length));
   }
 
   /// The next frame that is not a push.
