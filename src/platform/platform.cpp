@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -15,6 +17,9 @@
 
 namespace platform {
 namespace {
+
+/// Blocks at least this large are mapped on their own, and go back to the system when they are freed.
+constexpr int kLargestHeapBlock = 256 << 10;
 
 /// What lasts from `Start` to `Stop`.
 struct Running {
@@ -59,6 +64,9 @@ void ForEachService(void (Service::*operation)()) {
 
 void Start(const Options& options) {
   Stop();
+  // Pictures are large and come and go with the screens. Left to itself, the allocator raises this bound each time
+  // one is freed, and then keeps their memory in the heap.
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
   settings::Load(options.settingsFile);
   const auto folder = options.dataFolder.empty() ? DefaultDataFolder() : std::filesystem::absolute(options.dataFolder);
   TheState().running = std::make_unique<Running>(folder, options.desktop ? options.desktop : &UserDesktop());
