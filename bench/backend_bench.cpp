@@ -30,6 +30,7 @@ constexpr size_t kSignInsAtOnce = 200;
 constexpr int kOfferedSavesPerSecond = 1'200;
 constexpr size_t kSaves = 8 * kOfferedSavesPerSecond;
 constexpr auto kUploadTimeLimit = 30s;
+constexpr auto kDeparturesSettle = 2s;
 
 double Milliseconds(Clock::duration time) { return std::chrono::duration<double, std::milli>(time).count(); }
 
@@ -147,6 +148,8 @@ int main() {
     Sockets players = SignIn(server.Url(), kIdlePlayers);
     MeasureIdle(figures, server.Id());
     players.resize(kUploadingPlayers);
+    // Nine thousand players leaving in one instant is a load of its own, which the uploads should not be timed in.
+    std::this_thread::sleep_for(kDeparturesSettle);
     MeasureUploads(figures, players);
   } catch (const std::exception& error) {
     fmt::print(stderr, "The backend's figures are incomplete: {}\n", error.what());
