@@ -70,4 +70,6 @@ GALLERY_TOUR(return_to_earth) {
   tour.Shot("landing", 2);
   tour.Until("DlgHumanTransfered");
   tour.Shot("welcome");
+  tour.Tap("DlgHumanTransfered/ButtonConfirm");
+  tour.Shot("new_voyage", 3);
 }
