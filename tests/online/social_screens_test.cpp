@@ -80,6 +80,24 @@ TEST_F(SocialScreens, TheBoardCountsAPendingScoreAndOpensACard) {
   EXPECT_THAT(Text("DlgLeaderboard/textAwardCD"), HasSubstr("00:59:"));
 }
 
+TEST_F(SocialScreens, APictureOfTheBoardIsSharedWithTheRankAndTheScore) {
+  ClanMate("Rival").BringHome(1000);
+  API::SetHistoyHuman(885);
+  Press("Canvas/Leaderboard");
+  Press("DlgLeaderboard/Screenshot");
+  EXPECT_TRUE(IsShown("CanvasScreenshot/imgScreenshot"));
+  Outbox();
+
+  Press("CanvasScreenshot/OnBtnShare");
+  Until("ShareSheet");
+  Press("ShareSheet/OnBtnCopy");
+  std::vector<std::string> copied;
+  for (const Json& entry : Outbox()) {
+    if (entry["type"] == "clipboard") copied.push_back(entry["text"]);
+  }
+  EXPECT_THAT(copied, testing::ElementsAre(testing::StartsWith("My score of 885 puts me at rank 2 in Orvalis.")));
+}
+
 TEST_F(SocialScreens, BadCodesAreRefusedAndRewardsFollowOneAnother) {
   Press("UIActivity/goInviteFriend");
   const std::string ownCode = Game::socialSys->inviteCode;
