@@ -90,6 +90,19 @@ TEST(DebugPanel, ItsOtherButtonsWorkAndItsDialogsCanBeLeft) {
   d.UntilScene("TestShipScene");
 }
 
+TEST(DebugPanel, ItsTimingButtonsLeaveTheSavedGameAsItWas) {
+  Driver d;
+  OpenPanel(d);
+  for (const char* button : {"DebugPanel/OnBtnOnlyDump", "DebugPanel/OnBtnDumpSet", "DebugPanel/OnBtnOnlySet"}) {
+    d.Tap(button);
+  }
+  EXPECT_EQ(d.Pref("test"), "1000");
+  const Json saved = platform::json::Parse(d.Pref(Game::KeyGameData).get<std::string>()).value();
+  // The ship has flown on since, but nothing that a tap changes.
+  EXPECT_EQ(saved["ship"]["engines"], d.State()["ship"]["engines"]);
+  EXPECT_EQ(saved["player"]["rmb"], "5");
+}
+
 TEST(DebugPanel, TheTableDownloadSucceedsOnlyWhenEverySheetArrives) {
   Driver d;
   OpenPanel(d);
