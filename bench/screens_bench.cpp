@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,18 +26,23 @@ std::string ShownScreen() {
 
 int MeasureTour(bench::Figures& figures, const std::string& tour, const std::string& language) {
   double longest = 0;
+  double longestBooting = 0;
   std::string where;
   bool booting = true;
   const FrameWatch watch([&](double seconds) {
-    // The boot, up to the frame that replaces the loading screen, has a figure of its own.
+    // The boot, up to the frame that replaces the loading screen, is part of the start, which has a figure of its own.
     const bool wasBooting = std::exchange(booting, engine::World::SceneName() == templates::FirstScene());
-    if (wasBooting || booting || seconds <= longest) return;
-    longest = seconds;
-    where = ShownScreen();
+    if (wasBooting || booting) {
+      longestBooting = std::max(longestBooting, seconds);
+    } else if (seconds > longest) {
+      longest = seconds;
+      where = ShownScreen();
+    }
   });
   const std::vector<std::string> faults = Tour::Take(tour, language, {});
   for (const std::string& fault : faults) fmt::print("{} ({}): {}\n", tour, language, fault);
   figures.AtMost(fmt::format("{} ({}): {}", tour, language, where), longest * 1000, kLongestFrameMillis, "ms");
+  figures.Note(fmt::format("{} ({}): the longest frame of the start", tour, language), longestBooting * 1000, "ms");
   // Nothing else is drawn here, so a capture also decodes every picture that it shows for the first time.
   if (const double drawing = engine::CaptureSeconds(); drawing > 0) {
     figures.Note(fmt::format("{} ({}): capturing the screen, left out above", tour, language), drawing * 1000, "ms");

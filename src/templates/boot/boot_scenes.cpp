@@ -1,3 +1,4 @@
+#include "engine/drawing/font_loader.h"
 #include "engine/world.h"
 #include "framework/small_components.h"
 #include "game/game.h"
@@ -46,6 +47,10 @@ void BuildLoadingScene(Node& scene) {
   boot.prefabDlgPrivacy = engine::PrefabAt("Dialogs/DlgPrivacy");
   boot.prefabConnectFailed = engine::PrefabAt("Dialogs/ConnectFailed");
   boot.prefabNewVersionFound = engine::PrefabAt("Dialogs/AlertNewVersionFound");
+  // While the game starts, so that the first screen is not held up by them.
+  auto& fonts = canvas.Add<engine::FontLoader>();
+  fonts.framesToWait = 3;
+  for (const TextStyle& style : type::kToLoadAhead) fonts.fonts.push_back({style.size, style.bold});
 }
 
 template <class Transit>

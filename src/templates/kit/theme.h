@@ -47,6 +47,21 @@ inline constexpr TextStyle kBody{28, false, color::kText};
 inline constexpr TextStyle kNote{26, false, color::kMuted};
 inline constexpr TextStyle kSmallBold{24, true, color::kText};
 inline constexpr TextStyle kSmall{22, false, color::kMuted};
+
+/// The scale above and the few sizes that single screens set for themselves: what is worth loading ahead.
+inline constexpr TextStyle kToLoadAhead[] = {kHeadline,
+                                             kTitle,
+                                             kFigure,
+                                             kButton,
+                                             kName,
+                                             kBody,
+                                             kNote,
+                                             kSmallBold,
+                                             kSmall,
+                                             {30, true, color::kText},
+                                             {30, false, color::kText},
+                                             {22, true, color::kText},
+                                             {16, true, color::kText}};
 }  // namespace type
 
 inline constexpr float kGap = 20;

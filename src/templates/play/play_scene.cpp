@@ -1,6 +1,5 @@
 #include "scene/play/play_scene.h"
 
-#include "engine/drawing/typesetter.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
 #include "online/account/account_prompt_controller.h"
@@ -57,18 +56,8 @@ PlaySceneUIController& AddInterface(const Box& canvas) {
   return controller;
 }
 
-/// A font is loaded anew for each size, which would otherwise hold up the first screen that uses it.
-void LoadFonts() {
-  const std::string sample = "0 " + Tarnwell::L10N::T("TEXT_TAP_TO_LAUNCH");
-  for (const TextStyle& style : {type::kTitle, type::kFigure, type::kButton, type::kName, type::kBody, type::kNote,
-                                 type::kSmallBold, type::kSmall}) {
-    engine::typesetter::Measure({.text = sample, .fontSize = style.size, .bold = style.bold});
-  }
-}
-
 /// From back to front: what flies, the main screen, and then the dialogs, which go onto the same canvas.
 void BuildPlayScene(Node& scene) {
-  LoadFonts();
   Node& root = scene.AddChild("PlayScene");
   root.Add<IllegalWordsFilter>();
   root.Add<ServerTimeSyncController>().prefabDlgDeviceTime = engine::PrefabAt("Dialogs/DlgDeviceTime");
