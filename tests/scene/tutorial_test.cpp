@@ -1,3 +1,5 @@
+#include "driver/shown_tree.h"
+#include "engine/drawing/text.h"
 #include "engine/time.h"
 #include "scene/play_fixture.h"
 #include "scene/tutorial/dlg_tutorial.h"
@@ -73,6 +75,46 @@ TEST_F(Tutorial, TheArrowsComeWhenASceneChangeTakesTheTipAway) {
   d.Until("UIMenuBar/menuTglSkill/TutArrow", 1);
   EXPECT_FALSE(d.IsShown("DlgTutorial"));
 }
+
+struct UpgradeLesson {
+  TutStep step;
+  std::string tab;
+  std::string cell;
+};
+
+class ArrowOnACell : public Tutorial, public testing::WithParamInterface<UpgradeLesson> {};
+
+TEST_P(ArrowOnACell, CoversNoText) {
+  const auto& [step, tab, cell] = GetParam();
+  Json game = SavedGame(step);
+  game["player"]["coin"] = game["player"]["science"] = "1E+30";
+  Fly(game);
+  ReadTip("DlgTutorial");
+  d.Tap("UIMenuBar/" + tab);
+  d.Until(cell + "/TutArrow");
+  d.Run(0.5);
+
+  EXPECT_THAT(d.Screen().problems, testing::IsEmpty());
+  // Through one whole bounce.
+  for (int frame = 0; frame < 32; frame += 4) {
+    d.RunFrames(4);
+    const ShownTree tree;
+    const auto arrow = tree.Find(cell + "/TutArrow/Picture");
+    ASSERT_EQ(arrow.size(), 1u);
+    for (const ShownTree::Entry& entry : tree.All()) {
+      const auto* text = entry.node->Get<engine::Text>();
+      if (!entry.shown || !text || text->text().empty()) continue;
+      ASSERT_TRUE(entry.box.Intersection(arrow.front()->box).IsEmpty()) << "it covers \"" << text->text() << '"';
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tutorial, ArrowOnACell,
+                         testing::Values(UpgradeLesson{TUT_FIRST_UPGRADE, "menuTglSkill", "UISkillCell[0]"},
+                                         UpgradeLesson{TUT_FIRST_ENGINE, "menuTglEngine", "UIEngineCell[0]"},
+                                         UpgradeLesson{TUT_FIRST_BUILDING, "menuTglBuilding", "UIBuildingCell[0]"},
+                                         UpgradeLesson{TUT_FIRST_RESEARCH, "menuTglResearch", "UIResearchCell[0]"}),
+                         [](const auto& lesson) { return lesson.param.tab; });
 
 TEST_F(Tutorial, TheLastLessonStaysOpenUntilAReturnIsPossible) {
   Fly(SavedGame(TUT_FIRST_PRESTIGE));

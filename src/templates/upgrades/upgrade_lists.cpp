@@ -27,6 +27,9 @@ struct CellParts {
 
 /// Both buttons lie on one spot and share one label, since only one of them is shown at a time.
 void AddBuyButtons(const Box& row, UpgradeCell& cell, std::string_view currencySprite) {
+  // With the gaps on either side it is as wide as the tutorial's arrow and its bounce.
+  constexpr float kArrowRoom = 88;
+  cell.arrowRoom = row.Group("arrowRoom").Width(kArrowRoom).Hidden();
   const Box area = row.Group("transButton").Size(kBuyButtonSize.x, kBuyButtonSize.y);
   const Box label = area.Column("Label", 2).Justify(Align::Center).Stretch({10, 0, 10, 5});
   const auto count = label.Label("textCountLevel", type::kSmall);

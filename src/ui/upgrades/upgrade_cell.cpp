@@ -64,6 +64,7 @@ void UpgradeCell::UpdatePrompt() { Game::promptManager->SetNewOnCell(node(), IsO
 void UpgradeCell::UpdateTutorial() {
   const bool points = Game::tutCreater->ShouldPointAt(lesson_) && IsLessonItem() && CanBuy();
   Game::tutCreater->SetArrow(*transButton, TutArrowDirection::Right, points);
+  arrowRoom->SetActive(points);
 }
 
 void UpgradeCell::OnBtnUpgrade() {

@@ -44,6 +44,8 @@ class UpgradeCell : public Tarnwell::SceneBehaviour {
   engine::Ref<engine::Text> textCost;
   engine::Ref<engine::Text> textCountLevel;
   engine::Ref<engine::Node> transButton;
+  /// Shown while the tutorial's arrow points at the button, so that the arrow covers none of the cell's words.
+  engine::Ref<engine::Node> arrowRoom;
   engine::Ref<engine::Button> btnUnlock;
   engine::Ref<engine::Button> btnUpgrade;
 
