@@ -80,6 +80,8 @@ struct UpgradeLesson {
   TutStep step;
   std::string tab;
   std::string cell;
+
+  friend void PrintTo(const UpgradeLesson& lesson, std::ostream* out) { *out << lesson.cell; }
 };
 
 class ArrowOnACell : public Tutorial, public testing::WithParamInterface<UpgradeLesson> {};
