@@ -23,7 +23,9 @@ struct World {
   const Rules rules;
   Sessions sessions;
   Throttle signIns;
+  /// Wrong clan passwords, counted for the player who gives them and for the clan, whoever gives them.
   Throttle clanPasswords;
+  Throttle clanPasswordsByClan;
   /// Milliseconds since 1970 UTC, read once for each batch of requests.
   int64_t now = 0;
 };

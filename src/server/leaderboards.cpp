@@ -9,7 +9,11 @@ namespace {
 constexpr int64_t kWeekMs = 7 * kDayMs;
 /// The first day of 1970 was a Thursday.
 constexpr int64_t kFirstMondayMs = -3 * kDayMs;
-constexpr int kKeysKeptPerPlayer = 32;
+/// Keys that a player may count in one week; further new ones wait for Monday, as the game keeps them pending.
+constexpr int kKeysPerWeek = 500;
+/// Besides the keys of this week and of last week, whose boards can still be seen, the newest are kept whatever
+/// their age, for the game that sends its pending score again after a long time.
+constexpr int kOlderKeysKept = 32;
 
 int64_t WeekAt(int64_t time) { return (time - kFirstMondayMs) / kWeekMs; }
 
@@ -39,18 +43,30 @@ Json Board(Call& call, int64_t board) {
   return {{"entries", Ranking(call.store, board, count)}, {"selfEntries", OwnEntries(call, board)}};
 }
 
+/// Forgets the player's keys that neither a board that can be seen nor their age asks to keep.
+void ForgetOldKeys(Store& store, const std::string& player, int64_t week) {
+  store.Run(R"(DELETE FROM scoreKeys WHERE player = ?1
+                 AND key NOT IN (SELECT key FROM scoreKeyWeeks WHERE player = ?1 AND week >= ?2)
+                 AND rowid NOT IN (SELECT rowid FROM scoreKeys WHERE player = ?1 ORDER BY rowid DESC LIMIT ?3))",
+            {player, week - 1, kOlderKeysKept});
+  store.Run("DELETE FROM scoreKeyWeeks WHERE player = ? AND week < ?", {player, week - 1});
+}
+
 /// How much of `score` has not been counted under the request's key before.
-double UncountedPart(Call& call, double score) {
+double UncountedPart(Call& call, double score, int64_t week) {
   const std::string key = call.Tag("key");
   if (key.empty()) return score;
-  const double counted =
-      json::AsDouble(call.store.Value("SELECT score FROM scoreKeys WHERE player = ? AND key = ?", {call.player, key}));
-  if (score <= counted) return 0;
+  const Json counted = call.store.Value("SELECT score FROM scoreKeys WHERE player = ? AND key = ?", {call.player, key});
+  if (score <= json::AsDouble(counted)) return 0;
+  if (counted.is_null()) {
+    const Json keysThisWeek =
+        call.store.Value("SELECT count(*) FROM scoreKeyWeeks WHERE player = ? AND week = ?", {call.player, week});
+    Require(keysThisWeek < kKeysPerWeek, refusal::kThrottled);
+  }
   call.store.Run("INSERT OR REPLACE INTO scoreKeys VALUES (?, ?, ?)", {call.player, key, score});
-  call.store.Run(R"(DELETE FROM scoreKeys WHERE rowid IN
-                    (SELECT rowid FROM scoreKeys WHERE player = ? ORDER BY rowid DESC LIMIT -1 OFFSET ?))",
-                 {call.player, kKeysKeptPerPlayer});
-  return score - counted;
+  call.store.Run("INSERT OR REPLACE INTO scoreKeyWeeks VALUES (?, ?, ?)", {call.player, key, week});
+  ForgetOldKeys(call.store, call.player, week);
+  return score - json::AsDouble(counted);
 }
 
 Json RewardMail(const Json& entry, const Rules::RankReward& reward) {
@@ -85,7 +101,7 @@ Json AddScore(Call& call) {
   const double score = json::AsDouble(call.Field("Human"), -1);
   Require(score >= 0, refusal::kBadRequest);
   const int64_t week = WeekAt(call.world.now);
-  if (const double gain = UncountedPart(call, score); gain > 0) {
+  if (const double gain = UncountedPart(call, score, week); gain > 0) {
     call.store.Run("INSERT OR IGNORE INTO weeks (week) VALUES (?)", {week});
     for (const int64_t board : {week, kTotalBoard}) {
       const double sum = std::min(ScoreOf(call.store, board, call.player) + gain, std::numeric_limits<double>::max());

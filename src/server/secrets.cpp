@@ -59,15 +59,24 @@ std::string RandomCode(int length) {
 }
 
 bool Throttle::Attempt(const std::string& name, int64_t now) {
+  if (Refuses(name, now)) return false;
+  Failed(name, now);
+  return true;
+}
+
+bool Throttle::Refuses(const std::string& name, int64_t now) const {
+  const auto found = failures_.find(name);
+  return found != failures_.end() && now < found->second.forgottenAt && found->second.count >= kMaxFailures;
+}
+
+void Throttle::Failed(const std::string& name, int64_t now) {
   if (now >= nextSweep_) {
     std::erase_if(failures_, [now](const auto& entry) { return now >= entry.second.forgottenAt; });
     nextSweep_ = now + kMinuteMs;
   }
   Failures& failures = failures_[name];
   if (now >= failures.forgottenAt) failures.count = 0;
-  if (failures.count >= kMaxFailures) return false;
   failures = {failures.count + 1, now + kMinuteMs};
-  return true;
 }
 
 }  // namespace server

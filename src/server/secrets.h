@@ -27,6 +27,10 @@ class Throttle {
   bool Attempt(const std::string& name, int64_t now);
   void Succeeded(const std::string& name) { failures_.erase(name); }
 
+  /// For attempts that count only once they have failed: `Refuses` asks, without counting, and `Failed` counts.
+  bool Refuses(const std::string& name, int64_t now) const;
+  void Failed(const std::string& name, int64_t now);
+
  private:
   struct Failures {
     int count = 0;

@@ -43,6 +43,8 @@ CREATE TABLE IF NOT EXISTS scores (
   board INTEGER, player TEXT, score REAL NOT NULL, reachedAt INTEGER NOT NULL, PRIMARY KEY (board, player));
 CREATE INDEX IF NOT EXISTS scoresByRank ON scores (board, score DESC, reachedAt, player);
 CREATE TABLE IF NOT EXISTS scoreKeys (player TEXT, key TEXT, score REAL NOT NULL, PRIMARY KEY (player, key));
+-- The week in which a key last counted. A key without one is older than last week.
+CREATE TABLE IF NOT EXISTS scoreKeyWeeks (player TEXT, key TEXT, week INTEGER NOT NULL, PRIMARY KEY (player, key));
 CREATE TABLE IF NOT EXISTS weeks (week INTEGER PRIMARY KEY, rewarded INTEGER NOT NULL DEFAULT 0);
 
 CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY, player TEXT NOT NULL, sentAt INTEGER NOT NULL, mail TEXT NOT NULL);

@@ -167,6 +167,35 @@ TEST_F(Clans, FoundingAndJoiningFollowTheRulesOfTheScreens) {
   EXPECT_EQ(Traveller("guest")->Do(Join(""))["clanInfo"]["curMembers"], 2);
 }
 
+TEST_F(Clans, NewAccountsOneAfterAnotherHaveFiveGuessesAMinuteAtAClanWhoeverMakesThem) {
+  auto neighbour = Traveller("neighbour");
+  const std::string neighbours = neighbour->Do("ClanCreateRequest", Settings())["clanInfo"]["teamId"];
+
+  // Each account stays well below the five guesses that its own name may make.
+  std::unique_ptr<Device> guesser;
+  std::vector<int> judged;
+  for (int second = 0; second < 180; second += 3) {
+    if (second % 6 == 0) guesser = Traveller("guesser" + std::to_string(second));
+    const std::string answer = guesser->Try(Join(std::to_string(1000 + second)));
+    if (answer == "CLAN_PASSWORD") {
+      judged.push_back(second);
+    } else {
+      EXPECT_EQ(answer, "THROTTLED") << second;
+    }
+    platform::clock::Advance(3);
+  }
+  ASSERT_FALSE(judged.empty());
+  for (size_t i = 5; i < judged.size(); ++i) {
+    EXPECT_GE(judged[i] - judged[i - 5], 60) << "Six guesses were judged within a minute, the last at " << judged[i];
+  }
+
+  auto rightful = Traveller("rightful");
+  EXPECT_EQ(rightful->Try(Join()), "THROTTLED");
+  EXPECT_EQ(Traveller("next door")->Try("ClanJoinRequest", {{"ClanId", neighbours}, {"Password", "s3cret"}}), "");
+  platform::clock::Advance(60);
+  EXPECT_EQ(rightful->Try(Join()), "");
+}
+
 TEST_F(Clans, OfTwoPlayersRacingForTheLastPlaceOneGetsIn) {
   auto fourth = Recruit("fourth");
   auto a = Traveller("a"), b = Traveller("b");

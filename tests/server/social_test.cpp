@@ -1,5 +1,6 @@
 #include "platform/clock.h"
 #include "server/backend_fixture.h"
+#include "server/store.h"
 
 namespace test {
 namespace {
@@ -29,6 +30,44 @@ TEST_F(Leaderboards, ARepeatedScoreCountsOnlyByWhatItHasGrownAndABadOneNotAtAll)
   }
   ada->Do(Score("1.7E+308"));
   EXPECT_TRUE(ada->Do(Score("1.7E+308"))["human"].is_number());
+}
+
+TEST_F(Leaderboards, AReplayedScoreNeverCountsTwiceHoweverManyCameBetween) {
+  auto ada = Player("ada");
+  ada->Do(Score("100", "first"));
+  for (int i = 0; i < 40; ++i) ada->Do(Score("1", "newer" + std::to_string(i)));
+  EXPECT_EQ(ada->Do(Score("100", "first"))["human"], 140);
+
+  // Monday noon: the replay enters neither the new week nor the total again, but what it has grown by does.
+  platform::clock::Advance(5 * kDay);
+  EXPECT_EQ(ada->Do(Score("100", "first"))["human"], 0);
+  EXPECT_EQ(ada->Do(Score("150", "first"))["human"], 50);
+  EXPECT_EQ(ada->Do("LeaderboardTotal")["selfEntries"][0]["Human"], 190);
+
+  // A data folder whose keys carry no week.
+  StopServer();
+  server::Store(options.dataDir).Run("DROP TABLE scoreKeyWeeks");
+  StartServer();
+  ada = Player("ada");
+  EXPECT_EQ(ada->Do(Score("150", "first"))["human"], 50);
+  EXPECT_EQ(ada->Do(Score("1", "newest"))["human"], 51);
+}
+
+TEST_F(Leaderboards, APlayersKeysAreBoundedAndNewOnesBeyondAWeeksShareWaitForMonday) {
+  auto ada = Player("ada");
+  for (int i = 0; i < 500; ++i) ada->Do(Score("1", "key" + std::to_string(i)));
+  EXPECT_EQ(ada->Try(Score("1", "one too many")), "THROTTLED");
+  EXPECT_EQ(ada->Do(Score("5", "key0"))["human"], 504);
+
+  platform::clock::Advance(5 * kDay);
+  EXPECT_EQ(ada->Do(Score("1", "one too many"))["human"], 1);
+  EXPECT_EQ(ada->Do(Score("1", "key1"))["human"], 1);
+  // Two weeks on, of the keys whose boards have gone by only the newest are kept.
+  platform::clock::Advance(7 * kDay);
+  ada->Do(Score("1", "later"));
+  const std::string id = ada->Id();
+  StopServer();
+  EXPECT_EQ(server::Store(options.dataDir).Value("SELECT count(*) FROM scoreKeys WHERE player = ?", {id}), 32);
 }
 
 TEST_F(Leaderboards, TheWeekTurnsOnMondayAndEachRewardIsMailedOnce) {

@@ -23,11 +23,17 @@ void SetRole(Store& store, const std::string& player, Role role) {
 
 void Remove(Store& store, const Member& member) { store.Run("DELETE FROM members WHERE player = ?", {member.player}); }
 
-void RequirePassword(Call& call, const Json& clan) {
-  Throttle& guesses = call.world.clanPasswords;
-  Require(guesses.Attempt(call.player, call.world.now), refusal::kThrottled);
-  Require(SameSecret(call.Text("Password"), json::GetString(clan, "password")), refusal::kClanPassword);
-  guesses.Succeeded(call.player);
+/// Device accounts cost nothing, so a clan's own count is what bounds the guesses at its password. Only wrong
+/// passwords count against the clan, so that members who join together do not hold one another up.
+void RequirePassword(Call& call, const std::string& id, const Json& clan) {
+  Throttle& byPlayer = call.world.clanPasswords;
+  Throttle& byClan = call.world.clanPasswordsByClan;
+  const int64_t now = call.world.now;
+  Require(!byClan.Refuses(id, now) && byPlayer.Attempt(call.player, now), refusal::kThrottled);
+  const bool right = SameSecret(call.Text("Password"), json::GetString(clan, "password"));
+  if (!right) byClan.Failed(id, now);
+  Require(right, refusal::kClanPassword);
+  byPlayer.Succeeded(call.player);
 }
 
 }  // namespace
@@ -47,7 +53,7 @@ Json Join(Call& call) {
   Require(!clan.is_null(), refusal::kNoSuchClan);
   RequireMayEnter(call, call.rules.PlanetNeededToJoin(clan["level"]));
   Require(CountMembers(call.store, id) < clan["capacity"].get<int64_t>(), refusal::kClanFull);
-  if (clan["isPrivate"] != 0) RequirePassword(call, clan);
+  if (clan["isPrivate"] != 0) RequirePassword(call, id, clan);
 
   AddMember(call, id, Role::Member);
   AnnounceAbout(call, "JOIN", {call.player, id, Role::Member});
