@@ -46,16 +46,6 @@ auto FinishBind(const char* failureKey, API::Done done) {
   });
 }
 
-/// Leaves the present player, and gives the callback for the sign-in as the next one.
-API::Done BeginLogin(const char* failureKey) {
-  Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
-  API::RemovePushRegister({});
-  return BusyUntil([failureKey](bool success) {
-    if (!success) return Alert(failureKey);
-    AccountSystem::DownloadDataAndReload();
-  });
-}
-
 void TakeNameAndFlagFromServer() {
   Game::player->SetNationalFlag(API::NationalFlag());
   Game::player->SetName(API::UserDisplayName());
@@ -79,7 +69,13 @@ void FetchWeeklyScore() {
   });
 }
 
-void ReplaceGame(Json document) {
+/// `formerPlayer` is the one whose game this was; empty when that is not known.
+void ReplaceGame(Json document, const std::string& formerPlayer) {
+  if (formerPlayer.empty() || formerPlayer != API::UserId()) {
+    // Another player's game takes none of this one's mail, but keeps what the sign-in has brought for its own player.
+    std::erase_if(Game::emailSys->emails, [](const auto& email) { return !API::IsMailOfSignedInPlayer(email->id); });
+    API::ForgetOtherPlayersUnsavedMail();
+  }
   // The server keeps no mailbox, so unread mail would be lost.
   document[Config::KEY_D_EMAIL_SYS] = Game::emailSys->dumpJson();
   if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
@@ -87,6 +83,25 @@ void ReplaceGame(Json document) {
   Game::Root().loadJson(document);
   Game::SaveData();
   engine::World::LoadScene("ReloadingScene");
+}
+
+void DownloadAndReplaceGame(const std::string& formerPlayer) {
+  if (!API::UserDisplayName().empty()) TakeNameAndFlagFromServer();
+  API::DownloadPrivateData(BusyUntil([formerPlayer](bool success, const Json& document) {
+    if (success) return ReplaceGame(document, formerPlayer);
+    platform::log::Info("{}", L10N::T(Config::ErrorInfo_NoNetwork));
+    Alert(Config::ErrorInfo_NoNetwork);
+  }));
+}
+
+/// Leaves the present player, and gives the callback for the sign-in as the next one.
+API::Done BeginLogin(const char* failureKey) {
+  Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
+  API::RemovePushRegister({});
+  return BusyUntil([failureKey, formerPlayer = API::UserId()](bool success) {
+    if (!success) return Alert(failureKey);
+    DownloadAndReplaceGame(formerPlayer);
+  });
 }
 
 }  // namespace
@@ -152,14 +167,7 @@ void AccountSystem::TryUploadDataFirstTime() {
   if (API::Connected() && API::ServerDataVer() == 0) UploadAllData();
 }
 
-void AccountSystem::DownloadDataAndReload() {
-  if (!API::UserDisplayName().empty()) TakeNameAndFlagFromServer();
-  API::DownloadPrivateData(BusyUntil([](bool success, const Json& document) {
-    if (success) return ReplaceGame(document);
-    platform::log::Info("{}", L10N::T(Config::ErrorInfo_NoNetwork));
-    Alert(Config::ErrorInfo_NoNetwork);
-  }));
-}
+void AccountSystem::DownloadDataAndReload() { DownloadAndReplaceGame(API::UserId()); }
 
 bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog) {
   if (Game::ServerDataVer() >= API::ServerDataVer()) return true;

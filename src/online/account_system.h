@@ -11,7 +11,8 @@ class AccountSystem {
  public:
   /// Tells the player the outcome in an alert. Without a connection `done` is not called.
   static void BindAccount(const std::string& userName, const std::string& password, API::Done done);
-  /// Signs in as another player and replaces the local game with theirs.
+  /// Signs in as another player and replaces the local game with theirs. Their game takes none of the present player's
+  /// mail.
   static void LoginAccount(const std::string& userName, const std::string& password);
   static void BindFacebook(const std::string& accessToken, API::Done done);
   static void LoginWithFacebook(const std::string& accessToken);
@@ -27,7 +28,7 @@ class AccountSystem {
   static void UploadAllData(API::IfServerIsNewer ifNewer = API::IfServerIsNewer::Fail);
   /// Uploads when the server has no copy yet.
   static void TryUploadDataFirstTime();
-  /// Replaces the local game with the server's copy, keeping the unread mail, and reloads the scene.
+  /// Replaces the local game with the signed-in player's server copy, keeping the unread mail, and reloads the scene.
   static void DownloadDataAndReload();
   /// True when the local game is up to date. Otherwise it shows `prefabDialog`, a `DlgDataVersionSelect`, to let the
   /// player choose a copy.

@@ -80,6 +80,11 @@ class API {
   static void OnMessage();
   /// Tells the server that the mail posted so far is safe. Call it with each save, in the save's transaction.
   static void AcknowledgeSavedMail();
+  /// Whether that mail was posted in this run for the player who is signed in now.
+  static bool IsMailOfSignedInPlayer(int64_t mailId);
+  /// Forgets the mail posted for other players than the one signed in now that no save holds yet, so that no save
+  /// acknowledges it: the server keeps it for them.
+  static void ForgetOtherPlayersUnsavedMail();
   /// Calls `done` whenever the socket comes up or goes down. It replaces an earlier callback.
   static void OnGSAvailable(std::function<void(bool available)> done);
 

@@ -15,6 +15,7 @@
 #include "framework/l10n.h"
 #include "framework/util.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "game/statistic.h"
 #include "online/api.h"
 #include "platform/device.h"
@@ -357,6 +358,45 @@ TEST_F(ClanScreens, TasksAfterTheFreeOneCostEverMoreUntilTheGemsRunOut) {
                             "GuildStationController/GoCDInfo", "GuildStationController/TextMyContribution"}) {
     EXPECT_FALSE(d.IsShown(group)) << group;
   }
+}
+
+TEST_F(ClanScreens, APaidTaskStartsOnlyIfItWasPaidOrHasBecomeFreeMeanwhile) {
+  Found();
+  Global::GUILD_TASK_DURATION = 1;
+  const auto sitOut = [this] {
+    d.Until("VXGuildTaskController/GoBackButton");
+    d.Run(1.2);
+    Tap("VXGuildTaskController/GoBackButton");
+  };
+  Tap("ClanJoined/tglStation");
+  Tap("GuildStationController/OnFreeChannelButton");
+  sitOut();
+  Tap("Dialog/ButtonCancel");  // The offer of a reminder.
+
+  const int64_t serverClock = Game::clanSys->selfClan.deltaTime;
+  for (const bool becomesFree : {true, false}) {
+    SCOPED_TRACE(becomesFree ? "the free task came due" : "the Gems went elsewhere");
+    Game::clanSys->selfClan.deltaTime = serverClock;
+    d.Until("GuildStationController/GoChannelCD", 2);
+    Game::player->AddCurrency(Currency::HC, 1000, LogSource::Email);
+    Tap("GuildStationController/OnPaidChannelButton");
+    // While the question is open, and so before the server has answered.
+    Game::player->Cost(Currency::HC, Game::player->HC() - 100, LogSource::CC);
+    if (becomesFree) {
+      Game::clanSys->selfClan.deltaTime -= 4 * 3600;
+      d.Until("GuildStationController/GoChannelOpen", 2);
+    }
+    Tap("Dialog/ButtonConfirm");
+    EXPECT_EQ(Game::player->HC(), 100);
+    EXPECT_EQ(d.IsShown("VXGuildTaskController"), becomesFree);
+    EXPECT_EQ(d.IsShown("DlgNotEnoughDM"), !becomesFree);
+    if (becomesFree) sitOut();
+  }
+  Back();
+  d.Run(1);
+  EXPECT_FALSE(d.IsShown("VXGuildTaskController"));
+  EXPECT_TRUE(d.IsShown("GuildStationController/GoChannelCD"));
+  EXPECT_EQ(Game::player->HC(), 100);
 }
 
 }  // namespace

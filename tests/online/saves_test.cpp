@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
 #include "engine/drawing/text.h"
 #include "engine/world.h"
 #include "framework/ui.h"
@@ -11,6 +16,8 @@
 #include "platform/preferences.h"
 
 namespace {
+
+using testing::ElementsAre;
 
 constexpr const char* kName = "ada@example.com";
 constexpr const char* kPassword = "correct horse";
@@ -187,6 +194,34 @@ TEST_F(CloudSave, AnUploadDuringALoginDoesNotReachTheOtherAccount) {
     PlayAndUpload(900);
     EXPECT_EQ(Game::player->HC(), 500);
     EXPECT_EQ(ServerHC(), 500);
+  });
+}
+
+TEST_F(CloudSave, ALoginToAnotherAccountTakesThatAccountsMailAndNoneOfThisPlayers) {
+  OnDevice("a", [&] {
+    Launch();
+    PlayUntil(500);
+    AccountSystem::BindAccount(kName, kPassword, {});
+    ExpectAlert("TEXT_BIND_SUCCESS");
+    Mail("For the account");
+  });
+  const auto titles = [] {
+    std::vector<std::string> titles;
+    for (const auto& email : Game::emailSys->emails) titles.push_back(email->title);
+    return titles;
+  };
+  OnDevice("b", [&] {
+    Launch();
+    Mail("For the player of b");
+    ASSERT_THAT(titles(), ElementsAre("For the player of b"));
+    AccountSystem::LoginAccount(kName, kPassword);
+    Settle();
+    EXPECT_EQ(Game::player->HC(), 500);
+    EXPECT_THAT(titles(), ElementsAre("For the account"));
+  });
+  OnDevice("b", [&] {
+    Launch();
+    EXPECT_THAT(titles(), ElementsAre("For the account"));
   });
 }
 

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "driver/driver.h"
 #include "driver/driver_process.h"
@@ -12,11 +15,24 @@
 
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
 constexpr char kAddress[] = "ada@orvalis.example";
 constexpr char kPassword[] = "starlight";
 
 /// The planet ahead, and the taps on the sky so far.
 using Progress = std::pair<int, int>;
+
+std::filesystem::path ServerFolder() { return test::TempFolder() / "server"; }
+
+/// Has the server leave a mail of Gems for that player, which it pushes at their next sign-in.
+void MailGems(const std::string& playerId, const std::string& title, int gems) {
+  const Json mail = {{"title", title},
+                     {"desc", "From the crew of Orvalis"},
+                     {"attachments", {{{"id", 1}, {"type", "HC"}, {"object_id", 0}, {"count", gems}}}}};
+  server::SendMail(ServerFolder(), playerId, mail.dump());
+}
 
 /// A game in a process of its own.
 class Device : public DriverProcess {
@@ -82,6 +98,33 @@ class Device : public DriverProcess {
     return {state["ship"]["targetID"], std::stoi(state["statistic"]["countTapScreen"].get<std::string>())};
   }
 
+  std::string PlayerId() { return Do("pref Key_SyncedPlayer")["value"]; }
+  int Gems() { return std::stoi(State()["player"]["rmb"].get<std::string>()); }
+
+  std::vector<std::string> MailTitles() {
+    const Json state = State();
+    std::vector<std::string> titles;
+    for (const Json& mail : state["emailSys"]["emails"]) titles.push_back(mail["title"]);
+    return titles;
+  }
+
+  /// Plays on until some mail has come, and gives its titles. Pushes travel in real time.
+  std::vector<std::string> AwaitMail() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (MailTitles().empty() && std::chrono::steady_clock::now() < deadline) Do("run 0.1");
+    return MailTitles();
+  }
+
+  /// Waits for the mail button, and reads the newest mail. Gives its title.
+  std::string ReadMail() {
+    Do("until UIActivity/goEmail");
+    Tap("UIActivity/goEmail");
+    const std::string title = Text("DlgEmail/textEmailTitle");
+    Tap("DlgEmail/OnBtnRead");
+    Do("run 1");
+    return title;
+  }
+
  private:
   void OpenAccount() {
     Tap("UIActivity/Settings");
@@ -103,6 +146,7 @@ class TwoDevices : public testing::Test {
     Device a("a", backend, gameOfA);
     a.TapSky(2);
     a.Bind();
+    account = a.PlayerId();
 
     Json gameOfB = Driver::Fixture("late");
     gameOfB["player"]["name"] = "Boris";
@@ -131,8 +175,8 @@ class TwoDevices : public testing::Test {
     device.Quit();
   }
 
-  const server::Server backend{
-      {.dataDir = test::TempFolder() / "server", .tablesDir = platform::AssetFolder() / "data"}};
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  std::string account;
 };
 
 TEST_F(TwoDevices, ChoosingTheCloudGivesTheOtherDevicesGame) {
@@ -159,6 +203,52 @@ TEST_F(TwoDevices, ChoosingThisDeviceKeepsItsGameAndOffersItToTheOther) {
   b.Reload("DlgDataVersionSelect/OnBtnUseServer");
   EXPECT_EQ(b.Game(), kGameOfA);
   b.Quit();
+}
+
+TEST_F(TwoDevices, ChoosingTheCloudKeepsTheMailThatCameMeanwhile) {
+  MailGems(account, "Gift for Nova", 50);
+  Device a("a", backend);
+  ASSERT_THAT(a.AwaitMail(), ElementsAre("Gift for Nova"));
+  a.Reload("DlgDataVersionSelect/OnBtnUseServer");
+  EXPECT_EQ(a.Game(), kGameOfB);
+  EXPECT_THAT(a.MailTitles(), ElementsAre("Gift for Nova"));
+  a.Quit();
+
+  Device again("a", backend);
+  EXPECT_THAT(again.MailTitles(), ElementsAre("Gift for Nova")) << "saved once, and not sent again";
+  again.Quit();
+}
+
+/// Mike plays on a device of his own; the account was bound on another.
+TEST(AccountMail, LoggingInToAnotherAccountLeavesThePlayersMailAndBringsTheAccountsOwn) {
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  Device nova("nova", backend, Driver::Fixture("middle"));
+  nova.Bind();
+  const std::string account = nova.PlayerId();
+  const int gemsOfAccount = nova.Gems();
+  nova.Quit();
+  MailGems(account, "Welcome back, Nova", 30);
+
+  Json gameOfMike = Driver::Fixture("late");
+  gameOfMike["player"]["name"] = "Mike";
+  Device first("mike", backend, gameOfMike);
+  MailGems(first.PlayerId(), "Gift for Mike", 50);
+  first.Quit();
+
+  Device mike("mike", backend);
+  ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
+  mike.LogIn();
+  EXPECT_EQ(mike.State()["player"]["name"], "Nova");
+  EXPECT_THAT(mike.MailTitles(), ElementsAre("Welcome back, Nova"));
+  EXPECT_EQ(mike.ReadMail(), "Welcome back, Nova");
+  EXPECT_FALSE(mike.IsShown("UIActivity/goEmail"));
+  EXPECT_EQ(mike.Gems(), gemsOfAccount + 30);
+  mike.Quit();
+
+  Device again("mike", backend);
+  EXPECT_THAT(again.MailTitles(), IsEmpty());
+  EXPECT_EQ(again.Gems(), gemsOfAccount + 30);
+  again.Quit();
 }
 
 }  // namespace

@@ -132,9 +132,14 @@ bool GuildStationController::HCEnough(int cost) {
 }
 
 void GuildStationController::RequestTask(int paidTimes, int price) {
-  const auto start = [paidGroup = GoChannelCD, paidTimes, price] {
+  const auto start = [paidGroup = GoChannelCD, paidTimes, price, notEnough = templateHCNotEnough,
+                      parent = goDlgParent] {
     const bool becameFree = paidGroup && !paidGroup->IsActive();
-    if (price > 0 && !becameFree) Game::player->Cost(Currency::HC, price, LogSource::CT, paidTimes);
+    if (price > 0 && !becameFree) {
+      // The Gems may have been spent elsewhere while the server was asked.
+      if (!clan_screens::CheckGems(price, notEnough, parent.Get())) return;
+      Game::player->Cost(Currency::HC, price, LogSource::CT, paidTimes);
+    }
     // The controller runs the hand-over, so that the task opens even if this page has been left meanwhile.
     if (ClanController* controller = ClanController::instance()) controller->StartRoutine(HandOverToTask(controller));
   };

@@ -55,7 +55,8 @@ class GuildStationController final : public Tarnwell::SceneBehaviour {
   void ShowProgress(double now);
   void ShowContribution(bool resting);
   bool HCEnough(int cost);
-  /// A price of 0 asks for the free task.
+  /// A price of 0 asks for the free task. Once the server agrees, a paid task is charged unless the free one has come
+  /// due meanwhile; one that the player can no longer pay offers Gems instead, and does not start.
   void RequestTask(int paidTimes, int price);
 
   const ClanInfo* GuildInfo = nullptr;

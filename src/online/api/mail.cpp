@@ -52,6 +52,21 @@ void online::OnMail(const Json& data) {
 
   NotificationCenter::PostEvent(Config::Notify_ReceiveEmail, json::Print(json::Member(data, "email")));
   CurrentSession().unsavedMail.push_back(receipt);
+  CurrentSession().postedMail.push_back(receipt);
+}
+
+bool API::IsMailOfSignedInPlayer(int64_t mailId) {
+  const Json& posted = online::CurrentSession().postedMail;
+  return std::ranges::any_of(posted, [mailId](const Json& receipt) {
+    return json::GetString(receipt, "userId") == API::UserId() && json::GetInt64(receipt, "mailId") == mailId;
+  });
+}
+
+void API::ForgetOtherPlayersUnsavedMail() {
+  Json& unsaved = online::CurrentSession().unsavedMail;
+  unsaved.erase(std::remove_if(unsaved.begin(), unsaved.end(),
+                               [](const Json& receipt) { return json::GetString(receipt, "userId") != API::UserId(); }),
+                unsaved.end());
 }
 
 void API::AcknowledgeSavedMail() {

@@ -31,6 +31,8 @@ struct Session {
 
   /// A receipt for each mail that has been posted since the last save.
   Json unsavedMail = Json::array();
+  /// A receipt for each mail that has been posted in this run.
+  Json postedMail = Json::array();
 };
 
 Session& CurrentSession();
