@@ -20,8 +20,11 @@ namespace {
 
 constexpr std::array<std::string_view, 6> kTypeNames = {"None", "SC", "HC", "Science", "Alien", "Loot"};
 
+double Amount(const EmailAttachment& attachment) { return Bounded(static_cast<double>(attachment.count)); }
+
 void Grant(const EmailAttachment& attachment, double& amountHC, std::vector<const SDAlien*>& aliens) {
-  const double amount = Bounded(static_cast<double>(attachment.count));
+  if (!attachment.Grants()) return;
+  const double amount = Amount(attachment);
   switch (attachment.type) {
     case EmailAttachment::Type::SC:
       Game::player->AddCurrency(Currency::SC, amount, LogSource::Email);
@@ -50,6 +53,22 @@ void Grant(const EmailAttachment& attachment, double& amountHC, std::vector<cons
 }
 
 }  // namespace
+
+bool EmailAttachment::Grants() const {
+  switch (type) {
+    case Type::SC:
+    case Type::HC:
+    case Type::Science:
+      return Amount(*this) > 0;
+    case Type::Alien:
+      return Game::alienDataManager.GetObjectByID(objId) != nullptr;
+    case Type::Loot:
+      return Game::lootDataManager.GetObjectByID(objId) != nullptr;
+    case Type::None:
+      break;
+  }
+  return false;
+}
 
 void EmailAttachment::loadJson(const Json& json) {
   id = json::GetInt64(json, "id", id);

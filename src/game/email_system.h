@@ -18,6 +18,10 @@ class EmailAttachment final : public IJsonPersistable {
   void loadJson(const Json& json) override;
   Json dumpJson() override;
 
+  /// Whether reading the mail gives anything for it: a positive amount of a currency, an alien that the table knows,
+  /// or a row of the loot table. The others are skipped, and the mail shows none of them.
+  bool Grants() const;
+
   int64_t id = 0;
   Type type = Type::None;
   /// The alien or the loot row.

@@ -10,6 +10,7 @@
 #include "data/config.h"
 #include "data/static_tables.h"
 #include "engine/world.h"
+#include "framework/l10n.h"
 #include "framework/ui.h"
 #include "game/achievement_system.h"
 #include "game/aliens/alien_market_system.h"
@@ -87,6 +88,27 @@ void SetUnreadableGameAside() {
   API::DisownServerCopy();
   platform::log::Error("The saved game cannot be read, so a new one starts. Its text is kept in the preference {}",
                        Game::KeyUnreadableGameData);
+}
+
+const char* CannotSaveText(preferences::Failure failure) {
+  switch (failure) {
+    case preferences::Failure::DiskFull:
+      return "TEXT_CANNOT_SAVE_DISK_FULL";
+    case preferences::Failure::NotWritable:
+      return "TEXT_CANNOT_SAVE_NOT_WRITABLE";
+    case preferences::Failure::Other:
+      break;
+  }
+  return "TEXT_CANNOT_SAVE_WRITE_ERROR";
+}
+
+/// The last good save stays on the disk, but the player would lose all that came after it without knowing.
+void TellCannotSave(preferences::Failure failure, double delay = 0) {
+  // A save can come while a scene is being replaced, which is no moment to open a dialog.
+  Game::Root().Invoke(delay, [failure] {
+    if (!Tarnwell::UI::DefaultCanvas()) return TellCannotSave(failure, 1);
+    Tarnwell::UI::ShowAlert(Tarnwell::L10N::T(CannotSaveText(failure)));
+  });
 }
 
 void StartOver() {
@@ -171,11 +193,14 @@ void Game::SaveData() {
   if (!instance || !Root().IsReady()) return;
   const std::string text = platform::json::Print(Root().dumpJson());
 
-  const preferences::Transaction transaction;
-  preferences::SetString(KeyGameData, text);
-  if (!player->Name().empty()) preferences::SetString(Player::KeyPlayerName, player->Name());
-  clanSys->SaveChatMessage();
-  API::AcknowledgeSavedMail();
+  {
+    const preferences::Transaction transaction;
+    preferences::SetString(KeyGameData, text);
+    if (!player->Name().empty()) preferences::SetString(Player::KeyPlayerName, player->Name());
+    clanSys->SaveChatMessage();
+    API::AcknowledgeSavedMail();
+  }
+  if (const auto failure = preferences::TakeNewFailure()) TellCannotSave(*failure);
 }
 
 void Game::ResetData() {

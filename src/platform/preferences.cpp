@@ -3,6 +3,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,33 @@ bool IsDamage(const SQLite::Exception& error) {
          error.getErrorCode() == SQLITE_ERROR;
 }
 
+/// The system's own error, where there is one, says more than SQLite's.
+Failure FailureOf(int code, int systemError) {
+  switch (systemError) {
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT:
+      return Failure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return Failure::NotWritable;
+    default:
+      break;
+  }
+  switch (code & 0xff) {
+    case SQLITE_FULL:
+      return Failure::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Failure::NotWritable;
+    default:
+      return Failure::Other;
+  }
+}
+
 Json ValueOf(const SQLite::Column& column) {
   if (column.isInteger()) return column.getInt64();
   if (column.isFloat()) return column.getDouble();
@@ -40,6 +68,9 @@ class Store {
       // Writing on without having read the file would replace a good save with a new game.
       database_.reset();
       log::Error("Cannot open {}, so nothing will be saved: {}", file_.string(), error.what());
+      const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+      news_ = failure ? FailureOf(failure->getExtendedErrorCode(), errno) : Failure::Other;
+      failing_ = true;
     }
   }
 
@@ -69,10 +100,18 @@ class Store {
       transaction.commit();
       unsaved_.clear();
       failing_ = false;
+      news_.reset();
     } catch (const SQLite::Exception& error) {
-      if (!std::exchange(failing_, true)) log::Error("Cannot write {}: {}", file_.string(), error.what());
+      // SQLite does not always keep the system's error, which the failed call has left behind.
+      const int systemError = errno;
+      if (std::exchange(failing_, true)) return;
+      log::Error("Cannot write {}: {}", file_.string(), error.what());
+      const int kept = sqlite3_system_errno(database_->getHandle());
+      news_ = FailureOf(error.getExtendedErrorCode(), kept != 0 ? kept : systemError);
     }
   }
+
+  std::optional<Failure> TakeNews() { return std::exchange(news_, std::nullopt); }
 
  private:
   void OpenOrSetAside() {
@@ -133,6 +172,7 @@ class Store {
   std::map<std::string, Json, std::less<>> values_;
   std::set<std::string> unsaved_;
   bool failing_ = false;
+  std::optional<Failure> news_;
 };
 
 std::unique_ptr<Store> openStore;
@@ -188,6 +228,8 @@ Transaction::Transaction() { ++openTransactions; }
 Transaction::~Transaction() {
   if (--openTransactions == 0 && openStore) openStore->Save();
 }
+
+std::optional<Failure> TakeNewFailure() { return openStore ? openStore->TakeNews() : std::nullopt; }
 
 void Close() {
   if (openStore) openStore->Save();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,14 @@ class Transaction {
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
 };
+
+/// Why the file cannot be written.
+enum class Failure { DiskFull, NotWritable, Other };
+
+/// Why writing has begun to fail, once for each run of failed writes: the file could not be opened, or a write failed
+/// for the first time since the file was opened or since a write succeeded. Nothing once that has been taken, or once a
+/// write has succeeded again.
+std::optional<Failure> TakeNewFailure();
 
 /// Closes the file; the next use opens it again. `platform::Stop` calls this.
 void Close();

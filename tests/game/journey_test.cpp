@@ -103,6 +103,26 @@ TEST_F(Journey, AShipSavedAtEitherEndOfAnyLegLoadsAtTheSameTarget) {
   }
 }
 
+TEST_F(Journey, AStoredStateThatOnlyAnAnimationWouldEndLoadsAsFlight) {
+  using State = Ship::State;
+  const std::pair<Json, State> stored[] = {
+      {"Stopped", State::Stopped}, {"Launching", State::Straight},   {"Straight", State::Straight},
+      {"Looping", State::Looping}, {"AutoPassing", State::Straight}, {"Passing", State::Straight},
+      {nullptr, State::Straight},
+  };
+  for (const auto& [name, loaded] : stored) {
+    SCOPED_TRACE(name.dump());
+    FlyTowards(3);
+    Json section = ship().dumpJson();
+    section["status"] = name;
+    ship().loadJson(section);
+    EXPECT_EQ(ship().status, loaded);
+    const double distance = ship().distance;
+    RunFor(1);
+    EXPECT_EQ(ship().distance > distance, loaded == State::Straight);
+  }
+}
+
 TEST_F(Journey, ALongAbsenceEndsAtTheNextPlanetToExploreAndCirclesThere) {
   ExhaustPlanetsUpTo(2);
   Launch();

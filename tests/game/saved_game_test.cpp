@@ -1,10 +1,15 @@
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 
 #include "data/config.h"
 #include "data/global.h"
 #include "data/progression_tables.h"
 #include "data/shop_table.h"
+#include "driver/driver.h"
 #include "engine/input/input.h"
+#include "framework/l10n.h"
 #include "framework/ui.h"
 #include "game/aliens/alien_system.h"
 #include "game/buildings/building_system.h"
@@ -212,6 +217,48 @@ TEST_F(SavedGame, ClearingTheDataLeavesNothingOfTheOldGame) {
   EXPECT_TRUE(Game::player->isNewGame);
   EXPECT_EQ(Game::alienSys->AlienCount(), 0);
   EXPECT_EQ(Game::ship->CurrentSpeed(), Global::SHIP_INIT_SPEED);
+}
+
+TEST_F(SavedGame, APlayerIsToldOnceThatItCannotBeSavedAndAgainOnlyAfterItWorkedAndFailedAnew) {
+  test::InNewProcess([] {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const auto allowWrites = [](bool allowed) {
+      rlimit limit{};
+      getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = allowed ? limit.rlim_max : 0;
+      ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    };
+    const auto notices = [](Driver& d) {
+      std::vector<std::string> texts;
+      for (const ShownNode& shown : d.Find("Dialog/TextContent")) texts.push_back(shown.text);
+      return texts;
+    };
+    Driver d;
+    d.EnterGame(Driver::Fixture("middle"));
+    d.Run(11);
+    const std::string lastGood = preferences::GetString(Game::KeyGameData);
+    test::ExpectError("Cannot write");
+
+    allowWrites(false);
+    d.Run(11);
+    d.Away(1);
+    d.Run(11);
+    const std::vector<std::string> once = {Tarnwell::L10N::T("TEXT_CANNOT_SAVE_DISK_FULL")};
+    EXPECT_EQ(notices(d), once);
+    d.Tap("Dialog/ButtonConfirm");
+    d.Run(11);
+    EXPECT_THAT(notices(d), testing::IsEmpty());
+
+    allowWrites(true);
+    d.Run(11);
+    EXPECT_THAT(notices(d), testing::IsEmpty());
+    allowWrites(false);
+    d.Run(11);
+    EXPECT_EQ(notices(d), once);
+    allowWrites(true);
+    preferences::Close();
+    EXPECT_NE(preferences::GetString(Game::KeyGameData), lastGood);
+  });
 }
 
 TEST_F(SavedGame, TheServersVersionOnlyRises) {

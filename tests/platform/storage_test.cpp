@@ -65,10 +65,14 @@ TEST(Preferences, AFailedWriteKeepsTheLastGoodValueAndIsMadeUpForWithTheNext) {
   other.exec("BEGIN IMMEDIATE");
   test::ExpectError("Cannot write");
   preferences::SetString("save", "newer");
+  preferences::SetString("save", "newest");
+  EXPECT_EQ(preferences::TakeNewFailure(), preferences::Failure::Other);
+  EXPECT_EQ(preferences::TakeNewFailure(), std::nullopt) << "news of the failure only once";
   other.exec("ROLLBACK");
   EXPECT_EQ(stored(), "good");
   preferences::SetInt("version", 2);
-  EXPECT_EQ(stored(), "newer");
+  EXPECT_EQ(stored(), "newest");
+  EXPECT_EQ(preferences::TakeNewFailure(), std::nullopt);
 }
 
 TEST(SecureStore, KeepsASecretAcrossRestartsButNeverInTheClear) {

@@ -1,5 +1,6 @@
 #include "driver/driver_process.h"
 #include "driver/staged_games.h"
+#include "platform/date_time.h"
 #include "support/test_support.h"
 
 namespace {
@@ -30,6 +31,13 @@ class CrashScenario : public testing::Test {
   void FlyUntilTarget(int target) {
     for (int second = 0; second < 30 && Ship()["targetID"] != target; ++second) Do("run 1");
     EXPECT_EQ(Ship()["targetID"], target);
+  }
+
+  /// Closes the game as a player would, and starts it again.
+  void QuitAndRestart() {
+    game_->Quit();
+    Launch();
+    Do("until PlayScene");
   }
 
   Json Do(std::string_view command) { return game_->Do(command); }
@@ -112,6 +120,58 @@ TEST_F(CrashScenario, AVisitGoesOnFromEveryStageAndPaysOnce) {
   EXPECT_EQ(Ship()["targetID"], kNewPlanet + 1);
   EXPECT_EQ(Ship()["haveExplored"], false);
   EXPECT_EQ(Treasure(), paid);
+}
+
+TEST_F(CrashScenario, AWatchedVideoDoublesTheOfflineIncomeOnceHoweverTheGameEnds) {
+  Json away = Driver::Fixture("early");
+  away["player"]["dateLastSave"] = DateTime::Parse("2030-01-07T00:00:00Z")->ToBinary();
+  const double coins = std::stod(away["player"]["coin"].get<std::string>());
+  const double science = std::stod(away["player"]["science"].get<std::string>());
+  double plainCoins = 0;
+  double plainScience = 0;
+
+  /// From the video's last frame: frames until the doubled income is shown, a long look, the collect, and frames until
+  /// it has gone. Says whether it has gone.
+  const auto watchAndTake = [&](int steps) {
+    Begin(away);
+    Do("until UIOfflineIncome");
+    plainCoins = Number("player", "coin") - coins;
+    plainScience = Number("player", "science") - science;
+    Do("tap UIOfflineIncome/OnBtnWatchAD");
+    Do("gone AdOverlay");
+    bool looked = false;
+    bool collected = false;
+    for (int step = 0; step < steps; ++step) {
+      if (!game_->IsShown("DlgOfflineADReward") || collected) {
+        Do(fmt::format("run {}", collected ? 0.1 : 1.0 / 45));
+      } else if (!looked) {
+        Do("run 11");  // Long enough to be saved meanwhile.
+        looked = true;
+      } else {
+        Do("tap DlgOfflineADReward/OnBtnCollect");
+        collected = true;
+      }
+    }
+    return collected && !game_->IsShown("DlgOfflineADReward");
+  };
+  const auto expectDoubledOnce = [&] {
+    Do("run 1");
+    EXPECT_FALSE(game_->IsShown("UIOfflineIncome"));
+    EXPECT_NEAR(Number("player", "coin"), coins + 2 * plainCoins, plainCoins / 100);
+    EXPECT_NEAR(Number("player", "science"), science + 2 * plainScience, plainScience / 100);
+  };
+
+  bool gone = false;
+  for (int steps = 0; !gone; ++steps) {
+    SCOPED_TRACE(fmt::format("killed after {} steps", steps));
+    gone = watchAndTake(steps);
+    KillAndRestart(false);
+    expectDoubledOnce();
+  }
+  SCOPED_TRACE("closed while it is shown");
+  watchAndTake(2);
+  QuitAndRestart();
+  expectDoubledOnce();
 }
 
 }  // namespace

@@ -63,6 +63,34 @@ TEST_F(Ads, AReplacedRequestIsRefusedAndOneVideoPaysOnce) {
   EXPECT_THAT(answers_, ElementsAre(false, true));
 }
 
+TEST_F(Ads, AWatchedVideoIsEarnedAtItsReportOnceAndOnlyByTheRequestThatWaits) {
+  BootUntilLoaded();
+  std::vector<int> earned;
+  const auto request = [&](int number) {
+    Game::adManager->ShowVideo([this](bool watched) { answers_.push_back(watched); },
+                               [&earned, number] { earned.push_back(number); });
+  };
+  request(1);
+  RunFor(1);
+  request(2);
+  RunFor(1);
+  Bridge().OnAdPlayComplete();
+  Bridge().OnAdPlayComplete();
+  EXPECT_THAT(earned, ElementsAre(2));
+  EXPECT_THAT(answers_, ElementsAre(false));
+  Frame();
+  EXPECT_THAT(answers_, ElementsAre(false, true));
+
+  Tarnwell::UI::TryCloseTopSideDialog();
+  RunFor(1);
+  request(3);
+  RunFor(1);
+  Tarnwell::UI::TryCloseTopSideDialog();
+  RunFor(1);
+  EXPECT_THAT(earned, ElementsAre(2));
+  EXPECT_THAT(answers_, ElementsAre(false, true, false));
+}
+
 TEST_F(Ads, AVideoCutShortByTheBackKeyOrASceneChangeIsRefused) {
   BootUntilLoaded();
   Request();

@@ -117,6 +117,41 @@ TEST_F(RewardDialogs, MailIsReadInTurnAndTheLastOneShowsAllItsAliens) {
   Gone("DlgEmail");
 }
 
+TEST_F(RewardDialogs, MailListsOnlyWhatReadingItPays) {
+  constexpr int kUnknownId = 424242;
+  constexpr int kLootOfOneAlien = 1;
+  Enter();
+  Mail("nothing", {{Attachment::None, 0, 5}, {Attachment::SC, 0, -7}, {Attachment::Alien, kUnknownId, 1}});
+  Mail("something", {{Attachment::None, 0, 5},
+                     {Attachment::HC, 0, 30},
+                     {Attachment::SC, 0, -7},
+                     {static_cast<Attachment>(9), 0, 5},
+                     {Attachment::Science, 0, 0},
+                     {Attachment::Alien, kUnknownId, 1},
+                     {Attachment::Loot, kUnknownId, 1},
+                     {Attachment::Loot, kLootOfOneAlien, 2},
+                     {Attachment::Alien, 11101, 1}});
+  const double gems = Game::player->HC();
+  Open("UIActivity/goEmail", "DlgEmail");
+  std::vector<std::string> listed;
+  for (const ShownNode& cell : Find("EmailAttachmentCell/textAmount")) listed.push_back(cell.text);
+  EXPECT_EQ(listed, (std::vector<std::string>{" x30", " x2", " x1"}));
+
+  Tap("DlgEmail/OnBtnRead");
+  EXPECT_EQ(Game::player->HC(), gems + 30);
+  int aliensShown = 0;
+  for (Run(0.5); IsShown("DlgLootInfo"); Run(0.5)) {
+    ++aliensShown;
+    Tap("DlgLootInfo/ButtonClose");
+  }
+  EXPECT_EQ(aliensShown, 2);
+
+  Until("DlgEmail");
+  EXPECT_EQ(Text("DlgEmail/textEmailTitle"), "nothing");
+  EXPECT_FALSE(IsShown("EmailAttachmentCell"));
+  EXPECT_FALSE(IsShown("DlgEmail/transContent"));
+}
+
 using SettingsDialogs = RewardDialogs;
 
 TEST_F(SettingsDialogs, EachSwitchActsAtOnceAndIsStored) {

@@ -21,11 +21,13 @@ constexpr int kNoTarget = -1;
 /// The most by which a distance changes, relative to itself, in being saved as text.
 constexpr double kTextRounding = 1e-14;
 
-/// Nothing would end an animation's state after a restart, so those are saved as plain flight.
-std::string_view SavedStateName(Ship::State state) {
-  if (state == Ship::State::Launching || state == Ship::State::AutoPassing) state = Ship::State::Straight;
-  return kStateNames.at(static_cast<size_t>(state));
+/// Nothing would end an animation's state after a restart, so those are saved and loaded as plain flight. Older saves
+/// may still hold them.
+Ship::State Resumed(Ship::State state) {
+  return state == Ship::State::Launching || state == Ship::State::AutoPassing ? Ship::State::Straight : state;
 }
+
+std::string_view SavedStateName(Ship::State state) { return kStateNames.at(static_cast<size_t>(Resumed(state))); }
 
 }  // namespace
 
@@ -87,7 +89,7 @@ void Ship::ReadSection(const Json& json) {
   LoadByID(Member(json, "engines"), engines);
   ReadAmount(json, "totalDistance", totalDistance);
   ReadAmount(json, "distance", distance);
-  status = MemberNamed<State>(GetString(json, "status"), kStateNames).value_or(State::Straight);
+  status = Resumed(MemberNamed<State>(GetString(json, "status"), kStateNames).value_or(State::Straight));
   haveExploreCurPlanet = GetBool(json, "haveExplored", haveExploreCurPlanet);
   lastCanLiveTarget = Game::targetDataManager.GetObjectByID(GetInt(json, "lastCanLiveTarget", kNoTarget));
   targetID = GetInt(json, "targetID", kNoTarget);

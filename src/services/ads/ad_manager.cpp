@@ -20,11 +20,12 @@ void ADManager::OnBegin() { m_adSDKMgr = node().Get<AdSDKMgr>(); }
 
 bool ADManager::CanShowVideo() const { return m_adSDKMgr && m_adSDKMgr->IsCanPlay; }
 
-void ADManager::ShowVideo(std::function<void(bool)> done) {
+void ADManager::ShowVideo(std::function<void(bool)> done, std::function<void()> earned) {
   // A report that has not been handled yet belongs to the last request, or to none.
   if (EndsARequest(videoStatus)) Update();
 
   const auto replaced = std::exchange(actionRewardVideo, std::move(done));
+  earned_ = std::move(earned);
   timeOut_.Cancel();
   if (CanShowVideo()) {
     Play();
@@ -39,6 +40,7 @@ void ADManager::OnVideoStatus(VideoStatus status) {
   // Several reports can arrive in one frame, and what follows the end of a video must not hide how it ended.
   if (EndsARequest(videoStatus) && status != VideoStatus::Rewarded) return;
   videoStatus = status;
+  if (status == VideoStatus::Rewarded && actionRewardVideo && earned_) std::exchange(earned_, {})();
 }
 
 void ADManager::Update() {
@@ -70,6 +72,7 @@ void ADManager::Play() {
 void ADManager::Answer(bool watched) {
   timeOut_.Cancel();
   videoStatus = VideoStatus::None;
+  earned_ = {};
   if (!actionRewardVideo) return;
   platform::log::Info("The video {}", watched ? "was watched" : "was not watched");
   std::exchange(actionRewardVideo, {})(watched);

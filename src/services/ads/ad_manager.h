@@ -30,8 +30,10 @@ class AD {};
 class ADManager final : public SceneBehaviour {
  public:
   /// `done` gets true when the video was watched to the end, and false when it is skipped or none is ready within a
-  /// second. An earlier request that still waits gets false at once.
-  void ShowVideo(std::function<void(bool)> done);
+  /// second. An earlier request that still waits gets false at once. `earned`, if given, is called as soon as the
+  /// network reports the video watched, a frame before `done` gets true, so that a reward can be kept safe from a
+  /// crash.
+  void ShowVideo(std::function<void(bool)> done, std::function<void()> earned = {});
   bool CanShowVideo() const;
   std::string VideoMediationAdatperName() const { return "null"; }
   /// A report from the bridge. It takes effect in the next frame.
@@ -75,6 +77,7 @@ class ADManager final : public SceneBehaviour {
 
   /// The request that waits.
   std::function<void(bool)> actionRewardVideo;
+  std::function<void()> earned_;
   engine::Ref<AdSDKMgr> m_adSDKMgr;
   engine::Task timeOut_;
 };

@@ -12,10 +12,11 @@ void AdVideoController::WathOfflineVideo(double sc, double science, engine::Node
                             .source = "OL",
                             .awardType = "SC_Science",
                             .amount = platform::Format("sc:{0} science:{1}", sc, science),
-                            .indicatorParent = indicatorParent};
+                            .indicatorParent = indicatorParent,
+                            .onEarned = [sc, science] { DlgOfflineADReward::Owe(sc, science); }};
   WatchVideoForReward(video, [self = engine::Ref(this), sc, science](bool earned) {
     if (earned) {
-      self->ShowOfflineDoubleIncome(sc, science);
+      self->ShowOwedDoubleIncome(sc, science);
     } else {
       NotificationCenter::PostEvent(Notify_OfflineADFailed, self.Get());
     }
@@ -24,6 +25,11 @@ void AdVideoController::WathOfflineVideo(double sc, double science, engine::Node
 }
 
 void AdVideoController::ShowOfflineDoubleIncome(double sc, double science) {
+  DlgOfflineADReward::Owe(sc, science);
+  ShowOwedDoubleIncome(sc, science);
+}
+
+void AdVideoController::ShowOwedDoubleIncome(double sc, double science) {
   DlgOfflineADReward::PrepareReward(sc, science);
   Tarnwell::UI::ShowDialog(science >= 1 ? prefabDlgSCAndScience : prefabDlgSCOnly);
   NotificationCenter::PostEvent(Notify_OfflineADSuccess, this);

@@ -19,4 +19,8 @@ class AdVideoController final : public Tarnwell::SceneSingleton<AdVideoControlle
 
   engine::Prefab prefabDlgSCAndScience;
   engine::Prefab prefabDlgSCOnly;
+
+ private:
+  /// The same, once the reward is owed.
+  void ShowOwedDoubleIncome(double sc, double science);
 };

@@ -35,16 +35,22 @@ void RecordEnd(const RewardedVideo& video, bool watched) {
 }  // namespace
 
 void WatchVideoForReward(RewardedVideo video, std::function<void(bool earned)> done) {
-  if (Game::player->IsVIP()) return done(true);
+  auto earned = std::exchange(video.onEarned, {});
+  if (Game::player->IsVIP()) {
+    if (earned) earned();
+    return done(true);
+  }
 
   const auto indicator = Tarnwell::UI::ShowIndicator(video.indicatorParent);
   ++unansweredRequests;
   Game::audioManager->PauseMusic();
   RecordStart(video);
-  Game::adManager->ShowVideo([indicator, video = std::move(video), done = std::move(done)](bool watched) {
-    if (--unansweredRequests == 0) Game::audioManager->UnPauseMusic();
-    if (indicator) indicator->Close();
-    RecordEnd(video, watched);
-    done(watched);
-  });
+  Game::adManager->ShowVideo(
+      [indicator, video = std::move(video), done = std::move(done)](bool watched) {
+        if (--unansweredRequests == 0) Game::audioManager->UnPauseMusic();
+        if (indicator) indicator->Close();
+        RecordEnd(video, watched);
+        done(watched);
+      },
+      std::move(earned));
 }

@@ -20,6 +20,8 @@ struct RewardedVideo {
   std::optional<std::string> amountOnFailure = {};
   /// Where the busy indicator goes; null for the default canvas.
   engine::Node* indicatorParent = nullptr;
+  /// Called once the reward is earned, before `done`; see `Tarnwell::ADManager::ShowVideo`.
+  std::function<void()> onEarned = {};
 };
 
 /// Plays a video under the busy indicator, with the music paused, and writes its start and end records. `done` is

@@ -1,5 +1,7 @@
 #include "ui/rewards/dlg_email.h"
 
+#include <ranges>
+
 #include "data/progression_tables.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/text.h"
@@ -49,13 +51,14 @@ void DlgEmail::BindEmail(std::shared_ptr<Email> email) {
   textEmailDesc->SetText(mail.useKey ? platform::Format(L10N::T(mail.desc), mail.para0, mail.para1, mail.para2)
                                      : mail.desc);
 
-  const bool hasAttachments = !mail.attachments.empty();
+  auto granted = mail.attachments | std::views::filter(&EmailAttachment::Grants);
+  const bool hasAttachments = !granted.empty();
   goAttachment->SetActive(hasAttachments);
   goEmptyCell->SetActive(hasAttachments);
   imgButton->sprite = hasAttachments ? sprYellow : sprBlue;
 
   for (const auto& cell : std::exchange(attachCells, {})) cell->node().Destroy();
-  for (const EmailAttachment& attachment : mail.attachments) {
+  for (const EmailAttachment& attachment : granted) {
     attachCells.emplace_back(prefabCell.Instantiate<EmailAttachmentCell>(*transContent))->BindAttachment(attachment);
   }
 }

@@ -1,19 +1,37 @@
 #include "ui/videos/offline_dialogs.h"
 
+#include <array>
 #include <utility>
 
 #include "engine/drawing/text.h"
 #include "framework/util.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/unfinished_business.h"
 #include "platform/clock.h"
+#include "platform/preferences.h"
 #include "ui/currency/currency_display.h"
 
 namespace {
 
 constexpr double kUnpaidShare = 0.5;
 
+/// What a dialog of these doubled amounts has yet to pay.
+std::array<std::pair<Currency, double>, 2> Unpaid(double sc, double science) {
+  return {{{Currency::SC, sc * kUnpaidShare}, {Currency::Science, science * kUnpaidShare}}};
+}
+
 }  // namespace
+
+void DlgOfflineADReward::Owe(double sc, double science) {
+  const platform::preferences::Transaction together;
+  for (const auto& [currency, amount] : Unpaid(sc, science)) {
+    if (amount > 0) owed_rewards::Note(currency, amount);
+  }
+  // The plain income is in the saved game only from now on, so that a start after a crash neither loses it nor offers
+  // the absence again.
+  Game::SaveData();
+}
 
 void DlgOfflineADReward::PrepareReward(double sc, double science) {
   scAmount = sc;
@@ -34,15 +52,11 @@ void DlgOfflineADReward::Close() {
   Dialog::Close();
 }
 
-void DlgOfflineADReward::OnApplicationQuit() {
-  // The root object has already made its last save.
-  if (Credit()) Game::SaveData();
-}
-
 bool DlgOfflineADReward::Credit() {
   if (std::exchange(credited_, true)) return false;
-  Game::player->AddCurrency(Currency::SC, sc_ * kUnpaidShare, LogSource::AD);
-  Game::player->AddCurrency(Currency::Science, science_ * kUnpaidShare, LogSource::AD);
+  for (const auto& [currency, amount] : Unpaid(sc_, science_)) {
+    if (amount > 0) owed_rewards::Pay(currency, amount, LogSource::AD);
+  }
   return true;
 }
 

@@ -6,9 +6,13 @@
 #include "platform/date_time.h"
 
 /// Shows the offline income that a video has doubled. The plain income is paid already, so it credits half of what it
-/// shows: once, however it closes.
+/// shows: once, however it closes. That half is owed from the moment the video has been watched, so that a start after
+/// a crash pays it instead.
 class DlgOfflineADReward final : public Tarnwell::Dialog {
  public:
+  /// Notes the unpaid half of these doubled amounts as owed, and saves the game with the note. Each dialog that is
+  /// opened pays what was noted for it.
+  static void Owe(double sc, double science);
   /// Names the doubled amounts of the next dialog that is opened.
   static void PrepareReward(double sc, double science);
 
@@ -16,7 +20,7 @@ class DlgOfflineADReward final : public Tarnwell::Dialog {
   void Close() override;
 
   void LateUpdate() override { node().SetAsLastSibling(); }
-  void OnApplicationQuit() override;
+  void OnApplicationQuit() override { Credit(); }
   void OnDestroy() override { Credit(); }
 
   static inline double scAmount = 0;

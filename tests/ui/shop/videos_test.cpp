@@ -4,6 +4,7 @@
 #include "game/game_fixture.h"
 #include "game/ship/ad_boost_controller.h"
 #include "game/statistic.h"
+#include "game/unfinished_business.h"
 #include "services/ads/ad_video_controller.h"
 #include "support/test_support.h"
 #include "ui/shop/shop_driver.h"
@@ -132,6 +133,9 @@ TEST(OfflineVideo, ShowsTheDoubledAmountsAndCreditsHalfHoweverItCloses) {
     EXPECT_NEAR(Game::player->SC(), paid * 1e12, 1e9);
     EXPECT_NEAR(Game::player->Science(), paid * 1e9, 1e6);
   }
+  const double coins = Game::player->SC();
+  owed_rewards::PayLeftOvers();
+  EXPECT_EQ(Game::player->SC(), coins) << "nothing is left owed for a start after a crash";
 
   AdVideoController::instance()->ShowOfflineDoubleIncome(100, 0.9);
   d.Until("DlgOfflineADReward/textSC");
