@@ -80,6 +80,19 @@ TEST_F(Boot, WaitsForConsentAndThenTellsTheStory) {
   d.UntilScene("PlayScene");
 }
 
+TEST_F(Boot, APrivacyPolicyThatCannotBeOpenedIsCopied) {
+  Driver& d = Launch(false);
+  d.RefuseLinks();
+  d.Tap("DlgPrivacy/btnPrivacy");
+  d.Until("Tips");
+  EXPECT_EQ(d.Text("Tips/TextContent"), L10N::T("TEXT_LINK_NOT_OPENED"));
+  const Json handed = d.Outbox();
+  EXPECT_THAT(handed, testing::Contains(Json{{"type", "link"}, {"url", Global::PRIVACY_LINK}}));
+  EXPECT_THAT(handed, testing::Contains(Json{{"type", "clipboard"}, {"text", Global::PRIVACY_LINK}}));
+  d.Gone("Tips");
+  EXPECT_TRUE(d.IsShown("DlgPrivacy/btnAccept"));
+}
+
 TEST_F(Boot, GoesOnOfflineWithoutABackend) {
   Driver d({.server = "none"});
   d.SetPref("Key_HaveAcceptPrivacy", true);
