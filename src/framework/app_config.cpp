@@ -83,9 +83,14 @@ Json AppConfig::LoadLocalConfig() {
 }
 
 bool AppConfig::IsUsable(const Json& config) {
-  const Json& dataVersion = json::Member(config, "data_version");
   return json::Has(config, "update_link") && Version::Parse(json::GetString(config, "latest_version")) &&
-         dataVersion.is_string() && platform::ParseInt64(json::AsString(dataVersion));
+         DataVersion(config);
+}
+
+std::optional<int64_t> AppConfig::DataVersion(const Json& config) {
+  const Json& dataVersion = json::Member(config, "data_version");
+  if (!dataVersion.is_string()) return std::nullopt;
+  return platform::ParseInt64(json::AsString(dataVersion));
 }
 
 std::string AppConfig::GetChannelId(std::string_view name) {

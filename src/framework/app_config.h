@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +37,9 @@ class AppConfig {
 
   /// Whether it has "latest_version", "update_link" and "data_version", and both versions parse.
   static bool IsUsable(const Json& config);
+
+  /// The "data_version", which is an integer written as a text; nothing when it is anything else.
+  static std::optional<int64_t> DataVersion(const Json& config);
 
   /// The value that the app was packaged with under `name`: the setting of that name in lower case.
   static std::string GetChannelId(std::string_view name);

@@ -8,6 +8,8 @@
 #include "engine/widgets/button.h"
 #include "engine/world.h"
 #include "framework/game.h"
+#include "framework/l10n.h"
+#include "platform/device.h"
 
 namespace Tarnwell {
 namespace {
@@ -49,6 +51,13 @@ engine::Ref<Dialog> UI::ShowAlert(std::string_view text, engine::Node* parent) {
 
 engine::Ref<Dialog> UI::ShowConfirm(std::string_view text, engine::Node* parent) {
   return WithText(ShowDialog(Game::UI->prefabConfirm, parent), text);
+}
+
+bool UI::OpenLink(std::string_view url) {
+  if (platform::device::OpenLink(url)) return true;
+  platform::device::SetClipboard(url);
+  ShowTips(L10N::T("TEXT_LINK_NOT_OPENED"));
+  return false;
 }
 
 engine::Node* UI::DefaultCanvas() { return engine::World::FindNamed("Canvas"); }

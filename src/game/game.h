@@ -97,7 +97,7 @@ class Game final : public Tarnwell::Game, public IJsonPersistable {
   static void SaveData();
   /// Puts every system back to a new game. The caller loads a document next.
   void ResetData();
-  /// Forgets the game, the settings and the account, and starts again once the backend has answered.
+  /// Forgets the game, the settings and the account, and boots again as on a first start, consent first.
   void ClearDataAndRestart();
 
   /// Ends the run and loads the play scene again. `human` is the player's running score, this run included.
@@ -199,6 +199,8 @@ class Game final : public Tarnwell::Game, public IJsonPersistable {
 
   AutoSave autoSave{kAutoSavePeriod};
   bool _ready = false;
+  /// The data were cleared, so the game in memory is put back to a new one before the next load.
+  bool _resetBeforeLoad = false;
   bool _curLanguageIsChinese = false;
 };
 

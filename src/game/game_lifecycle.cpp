@@ -111,13 +111,6 @@ void TellCannotSave(preferences::Failure failure, double delay = 0) {
   });
 }
 
-void StartOver() {
-  preferences::DeleteAll();
-  Game::Root().ResetData();
-  Game::Root().loadJson(Json::object());
-  engine::World::LoadScene("ReloadingScene");
-}
-
 }  // namespace
 
 void AutoSave::OnUpdate(float dt) {
@@ -147,6 +140,7 @@ void Game::LoadStaticData() {
 }
 
 void Game::LoadSavedGame() {
+  if (std::exchange(Root()._resetBeforeLoad, false)) Root().ResetData();
   const auto document = ReadStoredGame(KeyGameData);
   if (!document) SetUnreadableGameAside();
   Root().loadJson(document.value_or(Json::object()));
@@ -229,7 +223,14 @@ void Game::ClearDataAndRestart() {
   API::RemovePushRegister([](bool /*success*/) {
     preferences::DeleteAll();
     API::ResetData();
-    API::Authenticate([](bool /*success*/) { StartOver(); });
+    // The boot starts as the first time: consent first, and only then signing in, uploads, analytics and ads. Until it
+    // has loaded the new game, nothing moves and nothing is saved. Resetting waits for that load, since it asks the
+    // backend for the clan's chat, which would sign a new player in.
+    Game& root = Root();
+    root._ready = false;
+    root._resetBeforeLoad = true;
+    adManager->CanLoadVideo = false;
+    engine::World::LoadScene("LoadingScene");
   });
 }
 

@@ -88,7 +88,7 @@ Json Outbox::Take() { return std::exchange(entries_, Json::array()); }
 
 bool Outbox::OpenLink(const std::string& url) {
   Note("link", {{"url", url}});
-  return true;
+  return !refuseLinks_;
 }
 
 void Outbox::SetClipboard(const std::string& text) {

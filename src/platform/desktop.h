@@ -40,7 +40,10 @@ class Outbox final : public Desktop {
   /// type's details.
   Json Take();
 
+  /// Notes the link, and opens it unless links are refused.
   bool OpenLink(const std::string& url) override;
+  /// Acts as a desktop without a browser or a mail app, or as one with them again.
+  void RefuseLinks(bool refuse) { refuseLinks_ = refuse; }
   void SetClipboard(const std::string& text) override;
   std::string Clipboard() override { return clipboard_; }
   void ShowNotification(const std::string& title, const std::string& text) override;
@@ -53,6 +56,7 @@ class Outbox final : public Desktop {
  private:
   Json entries_ = Json::array();
   std::string clipboard_;
+  bool refuseLinks_ = false;
 };
 
 }  // namespace platform

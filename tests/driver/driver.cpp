@@ -376,6 +376,8 @@ std::vector<Driver::LogEntry> Driver::Log() { return session_->log.Take(); }
 
 Json Driver::Outbox() { return session_->outbox.Take(); }
 
+void Driver::RefuseLinks(bool refuse) { session_->outbox.RefuseLinks(refuse); }
+
 Driver::Statistics Driver::Stats() {
   Start();
   return {session_->updateMicros, engine::World::NodeCount(), ResidentKb()};

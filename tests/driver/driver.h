@@ -121,6 +121,8 @@ class Driver {
   std::vector<LogEntry> Log();
   /// What the game has handed to the device since the last call.
   Json Outbox();
+  /// Makes the device fail to open links, as one without a browser or a mail app, or open them again.
+  void RefuseLinks(bool refuse = true);
   Statistics Stats();
 
  private:

@@ -9,6 +9,7 @@
 #include "data/shop_table.h"
 #include "driver/driver.h"
 #include "engine/input/input.h"
+#include "engine/world.h"
 #include "framework/l10n.h"
 #include "framework/ui.h"
 #include "game/aliens/alien_system.h"
@@ -22,6 +23,7 @@
 #include "game/statistic.h"
 #include "platform/files.h"
 #include "platform/preferences.h"
+#include "scene/boot/boot_dialogs.h"
 #include "scene/skills/go_skill_runner.h"
 #include "tools/debug_system.h"
 
@@ -211,9 +213,12 @@ TEST_F(SavedGame, ClearingTheDataLeavesNothingOfTheOldGame) {
   Game::Root().ClearDataAndRestart();
   RunFor(1);
 
-  EXPECT_EQ(engine::World::SceneName(), "ReloadingScene");
+  EXPECT_EQ(engine::World::SceneName(), "LoadingScene");
   EXPECT_FALSE(Game::HaveAcceptPrivacy());
   EXPECT_FALSE(preferences::HasKey(Game::KeyGameData));
+  engine::World::FindObjectOfType<DlgPrivacy>()->OnBtnAccept();
+  for (int second = 0; second < 30 && engine::World::SceneName() == "LoadingScene"; ++second) RunFor(1);
+  EXPECT_EQ(engine::World::SceneName(), "GuideStoryScene");
   EXPECT_TRUE(Game::player->isNewGame);
   EXPECT_EQ(Game::alienSys->AlienCount(), 0);
   EXPECT_EQ(Game::ship->CurrentSpeed(), Global::SHIP_INIT_SPEED);

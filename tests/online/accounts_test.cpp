@@ -4,6 +4,7 @@
 
 #include "data/global.h"
 #include "data/travel_tables.h"
+#include "engine/world.h"
 #include "game/email_system.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -15,6 +16,7 @@
 #include "online/social_system.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
+#include "scene/boot/boot_dialogs.h"
 
 namespace {
 
@@ -103,6 +105,9 @@ TEST_F(Accounts, ClearingAllDataMakesANewPlayer) {
   Settle();
   Game::Root().ClearDataAndRestart();
   Settle();
+  engine::World::FindObjectOfType<DlgPrivacy>()->OnBtnAccept();
+  for (int round = 0; round < 1000 && engine::World::SceneName() == "LoadingScene"; ++round) Settle();
+  EXPECT_NE(API::UserId(), "");
   EXPECT_NE(API::UserId(), before);
   EXPECT_EQ(API::UserName() + API::Password(), "");
   EXPECT_GT(Game::ServerDataVer(), 0);

@@ -41,7 +41,7 @@ TEST_F(NameDialog, ANewPlayerCannotLeaveWithoutAName) {
   d.Back();
   d.Tap("Dialog/ButtonCancel");
   d.Type(kInput, "   ");
-  d.Tap(kOk);
+  EXPECT_FALSE(d.IsEnabled(kOk));
   d.Run(3);
   EXPECT_TRUE(d.IsShown(kDialog));
   EXPECT_EQ(Game::player->Name(), "");
@@ -67,16 +67,43 @@ TEST_F(NameDialog, TheNameAndTheConfirmedFlagReachTheBackend) {
   EXPECT_THAT(API::NationalFlag(), testing::StrCaseEq(chosen));
 }
 
+/// The first name, or a renaming from the settings.
+class NameField : public NameDialog, public testing::WithParamInterface<bool> {};
+
+TEST_P(NameField, LeavesPunctuationAndBlanksOutOfTheName) {
+  if (GetParam()) {
+    d.EnterGame(Driver::Fixture("early"));
+    d.Tap("UIActivity/Settings");
+    d.Tap("DlgSetting/Rename");
+    d.Until(kDialog);
+  } else {
+    Open();
+  }
+  d.Type(kInput, "Dr. Who!; --x");
+  EXPECT_EQ(d.Text(kInput), "DrWhox");
+  d.Tap(kOk);
+  d.Gone(kDialog);
+  EXPECT_EQ(Game::player->Name(), "DrWhox");
+  d.Run(1);
+  EXPECT_EQ(API::UserDisplayName(), "DrWhox");
+}
+
+INSTANTIATE_TEST_SUITE_P(NameDialog, NameField, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Renaming" : "FirstName"; });
+
 TEST_F(NameDialog, AListedWordIsMaskedAndTakenOnlyOnceThePlayerHasSeenThat) {
   Open();
-  engine::input::FeedText("Big shit");
+  // A name holds no blanks, and a listed word counts only where it stands apart. The name field refuses the mask as
+  // well, so the word is left out.
+  engine::input::FeedText("Big_shit");
   d.RunFrames(2);
   d.Tap(kOk);
   EXPECT_EQ(d.Text("Dialog/TextContent"), Tarnwell::L10N::T("TEXT_BAD_WORDS"));
   d.Tap("Dialog/ButtonConfirm");
   EXPECT_EQ(Game::player->Name(), "");
+  EXPECT_EQ(d.Text(kInput), "Big_");
   d.Tap(kOk);
-  EXPECT_EQ(Game::player->Name(), "Big ****");
+  EXPECT_EQ(Game::player->Name(), "Big_");
 }
 
 TEST_F(NameDialog, TheGlobalEditionListsEveryFlag) {

@@ -1,6 +1,7 @@
 #include "data/global.h"
 #include "driver/driver.h"
 #include "engine/world.h"
+#include "framework/app_config.h"
 #include "framework/l10n.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -11,6 +12,7 @@
 
 namespace {
 
+namespace json = platform::json;
 using Tarnwell::L10N;
 using testing::HasSubstr;
 
@@ -78,6 +80,19 @@ TEST_F(Boot, WaitsForConsentAndThenTellsTheStory) {
   d.UntilScene("PlayScene");
 }
 
+TEST_F(Boot, APrivacyPolicyThatCannotBeOpenedIsCopied) {
+  Driver& d = Launch(false);
+  d.RefuseLinks();
+  d.Tap("DlgPrivacy/btnPrivacy");
+  d.Until("Tips");
+  EXPECT_EQ(d.Text("Tips/TextContent"), L10N::T("TEXT_LINK_NOT_OPENED"));
+  const Json handed = d.Outbox();
+  EXPECT_THAT(handed, testing::Contains(Json{{"type", "link"}, {"url", Global::PRIVACY_LINK}}));
+  EXPECT_THAT(handed, testing::Contains(Json{{"type", "clipboard"}, {"text", Global::PRIVACY_LINK}}));
+  d.Gone("Tips");
+  EXPECT_TRUE(d.IsShown("DlgPrivacy/btnAccept"));
+}
+
 TEST_F(Boot, GoesOnOfflineWithoutABackend) {
   Driver d({.server = "none"});
   d.SetPref("Key_HaveAcceptPrivacy", true);
@@ -99,6 +114,36 @@ TEST_F(Boot, AnUnusableConfigurationIsFetchedAgainWhenThePlayerSaysSo) {
   d.Tap("Dialog/ButtonConfirm");
   d.UntilScene("GuideStoryScene");
 }
+
+struct DataVersionCase {
+  const char* name;
+  /// Null for none.
+  Json value;
+  bool usable;
+
+  friend std::ostream& operator<<(std::ostream& out, const DataVersionCase& each) { return out << each.name; }
+};
+
+class DataVersion : public Boot, public testing::WithParamInterface<DataVersionCase> {};
+
+TEST_P(DataVersion, IsTakenByTheBootExactlyWhenTheCacheKeepsIt) {
+  const auto& [name, value, usable] = GetParam();
+  Announce({{"data_version", value}, {"served", name}});
+  Driver& d = Launch();
+  d.Until([&] { return d.IsShown("Dialog/ButtonConfirm") || engine::World::SceneName() == "GuideStoryScene"; });
+  EXPECT_EQ(d.IsShown("Dialog/ButtonConfirm"), !usable);
+  const Json cached = json::Parse(platform::ReadFile(Tarnwell::AppConfig::configFilePath()).value_or("")).value();
+  EXPECT_EQ(json::GetString(cached, "served") == name, usable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boot, DataVersion,
+    testing::Values(DataVersionCase{"Text", "12", true}, DataVersionCase{"Number", 12, false},
+                    DataVersionCase{"Fraction", 1.5, false}, DataVersionCase{"FractionText", "1.5", false},
+                    DataVersionCase{"Word", "x", false}, DataVersionCase{"TrailingWord", "12x", false},
+                    DataVersionCase{"Empty", "", false}, DataVersionCase{"Missing", nullptr, false},
+                    DataVersionCase{"Bool", true, false}, DataVersionCase{"List", Json::array({"12"}), false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Boot, AnOldVersionStopsAndOffersTheLinkOfItsChannel) {
   Announce({{"latest_version", "1.0.0.1"}, {"update_links", {{"default", "https:\\/\\/orvalis.example\\/mine"}}}});

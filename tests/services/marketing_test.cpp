@@ -2,11 +2,13 @@
 
 #include "driver/promoted_apps.h"
 #include "driver/staged_games.h"
+#include "framework/l10n.h"
 #include "framework/notification_center.h"
 #include "game/game.h"
 #include "game/ship/ship.h"
 #include "game/statistic.h"
 #include "platform/files.h"
+#include "platform/text.h"
 #include "scene/planet_events.h"
 #include "services/ads/x_app_key_config.h"
 #include "services/rating/rate_manager.h"
@@ -179,6 +181,35 @@ TEST_F(Marketing, TheRatingLinkFollowsTheChannelAndThePromptKeepsItsDistance) {
   EXPECT_THAT(Links(), ElementsAre("https://a.example", "https://b.example"));
   EXPECT_FALSE(rating.TryPromptRate());
 }
+
+/// The taps, from the settings, that lead to a link.
+class UnopenedLink : public Marketing, public testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(UnopenedLink, IsCopiedAndATipSaysSo) {
+  Enter();
+  RefuseLinks();
+  Tap("UIActivity/Settings");
+  for (const std::string& target : GetParam()) Tap(target);
+  Until("Tips");
+  EXPECT_EQ(Text("Tips/TextContent"), Tarnwell::L10N::T("TEXT_LINK_NOT_OPENED"));
+  std::vector<std::string> links, copied;
+  for (const Json& entry : Outbox()) {
+    if (entry["type"] == "link") links.push_back(entry["url"]);
+    if (entry["type"] == "clipboard") copied.push_back(entry["text"]);
+  }
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_THAT(copied, ElementsAre(links[0]));
+}
+
+INSTANTIATE_TEST_SUITE_P(Marketing, UnopenedLink,
+                         testing::Values(std::vector<std::string>{"DlgSetting/Feedback"},
+                                         std::vector<std::string>{"DlgSetting/Credits", "DlgCredits/btnPrivacy"},
+                                         std::vector<std::string>{"DlgSetting/Credits", "DlgCredits/btnDiscord"},
+                                         std::vector<std::string>{"DlgSetting/Rate", "DlgOrvalisRateUs/OnBtnStar5",
+                                                                  "DlgOrvalisRateUs/btnRate"},
+                                         std::vector<std::string>{"DlgSetting/Rate", "DlgOrvalisRateUs/OnBtnStar2",
+                                                                  "DlgOrvalisRateUs/btnFeedback"}),
+                         [](const auto& info) { return platform::Replace(info.param.back(), "/", "_"); });
 
 TEST_F(Marketing, NothingIsPromotedUnlessTheConfigurationSaysSo) {
   Enter();

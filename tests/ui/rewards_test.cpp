@@ -6,12 +6,43 @@
 #include "game/player.h"
 #include "game/task_system.h"
 #include "online/api.h"
+#include "platform/files.h"
+#include "platform/text.h"
 #include "ui/driven_test.h"
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using Attachment = EmailAttachment::Type;
+
+/// What the analytics services are told from now on.
+class AnalyticsFromNow {
+ public:
+  AnalyticsFromNow() {
+    for (const char* service : kServices) seen_.push_back(Told(service).size());
+  }
+
+  /// The events and missions, each as its text.
+  std::vector<std::string> Records() const {
+    std::vector<std::string> records;
+    for (size_t each = 0; each < std::size(kServices); ++each) {
+      for (const std::string& line : platform::SplitNonEmpty(Told(kServices[each]).substr(seen_[each]), '\n')) {
+        records.push_back(line);
+      }
+    }
+    return records;
+  }
+
+ private:
+  static constexpr const char* kServices[] = {"missions", "events"};
+
+  static std::string Told(const std::string& service) {
+    return platform::ReadFile(platform::DataFolder() / "analytics" / (service + ".jsonl")).value_or("");
+  }
+
+  std::vector<size_t> seen_;
+};
 
 class RewardDialogs : public DrivenTest {
  protected:
@@ -182,6 +213,30 @@ TEST_F(SettingsDialogs, TheIdIsCopiedAndTheFeedbackMailIsEncoded) {
   EXPECT_THAT(Outbox().dump(), HasSubstr(API::UserId()));
 }
 
+TEST_F(SettingsDialogs, ClearedDataAsksForConsentBeforeAnythingThatNeedsIt) {
+  Enter();
+  const std::string player = API::UserId();
+  Open("UIActivity/Settings", "DlgSetting");
+  Open("DlgSetting/Advanced", "DlgSettingAdvanced");
+  Open("DlgSettingAdvanced/btnClearData", "ClearDataConfirm");
+  const AnalyticsFromNow analytics;
+  Tap("ClearDataConfirm/ButtonConfirm");
+  Until("DlgPrivacy");
+  Run(10);
+  EXPECT_EQ(Screen().scene, "LoadingScene");
+  EXPECT_THAT(Screen().dialogs, ElementsAre("DlgPrivacy"));
+  EXPECT_EQ(API::UserId(), "") << "signed in";
+  EXPECT_EQ(Pref(Game::KeyGameData), nullptr) << "saved";
+  const std::vector<std::string> told = analytics.Records();
+  ASSERT_EQ(told.size(), 2u) << platform::Join(told, "\n");
+  EXPECT_THAT(told, testing::Each(HasSubstr("Privacy_Popout")));
+
+  Tap("DlgPrivacy/btnAccept");
+  UntilScene("GuideStoryScene");
+  EXPECT_NE(API::UserId(), "");
+  EXPECT_NE(API::UserId(), player);
+}
+
 TEST_F(SettingsDialogs, ClearingDataStartsANewPlayerOnlyWhenConfirmed) {
   Enter();
   const std::string player = API::UserId();
@@ -194,6 +249,8 @@ TEST_F(SettingsDialogs, ClearingDataStartsANewPlayerOnlyWhenConfirmed) {
 
   Open("DlgSettingAdvanced/btnClearData", "ClearDataConfirm");
   Tap("ClearDataConfirm/ButtonConfirm");
+  Until("DlgPrivacy");
+  Tap("DlgPrivacy/btnAccept");
   UntilScene("GuideStoryScene");
   EXPECT_NE(API::UserId(), player);
 }

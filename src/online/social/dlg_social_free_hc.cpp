@@ -12,7 +12,6 @@
 #include "game/player.h"
 #include "online/api.h"
 #include "online/social/social_reward.h"
-#include "platform/device.h"
 #include "platform/number_text.h"
 
 using platform::Format;
@@ -90,7 +89,7 @@ void DlgSocialFreeHC::OnBtnTwitterFollow() {
 }
 
 void DlgSocialFreeHC::Follow(const std::string& link, OneTimeReward reward) {
-  platform::device::OpenLink(link);
+  Tarnwell::UI::OpenLink(link);
   if (!reward.IsPaid()) StartRoutine(OfferAfterVisit(reward));
 }
 

@@ -1,8 +1,8 @@
 #include "scene/boot/boot_dialogs.h"
 
 #include "data/global.h"
+#include "framework/ui.h"
 #include "game/game.h"
-#include "platform/device.h"
 #include "platform/log.h"
 #include "services/analytics/vx_analytics.h"
 
@@ -12,7 +12,7 @@ void DlgPrivacy::OnBegin() {
 }
 
 void DlgPrivacy::OnBtnPrivacy() {
-  platform::device::OpenLink(Global::PRIVACY_LINK);
+  Tarnwell::UI::OpenLink(Global::PRIVACY_LINK);
   VXAnalytics::EventPrivacy("OpenURL");
 }
 
@@ -25,5 +25,5 @@ void DlgPrivacy::OnBtnAccept() {
 
 void AlertNewVersionFound::OnBtnUpdate() {
   platform::log::Info("------------- {}", NewVersionLink);
-  platform::device::OpenLink(NewVersionLink);
+  Tarnwell::UI::OpenLink(NewVersionLink);
 }

@@ -16,7 +16,6 @@
 #include "online/api.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/number_text.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -189,7 +188,7 @@ bool LoadingScene::CheckAppVersion(const Json& config) {
 }
 
 bool LoadingScene::CheckDataVersion(const Json& config) {
-  const auto version = platform::ParseInt64(json::GetString(config, ConfigKey_DataVer));
+  const auto version = Tarnwell::AppConfig::DataVersion(config);
   if (!version) {
     VerityConfigFailed();
     return false;

@@ -3,8 +3,8 @@
 #include "data/global.h"
 #include "framework/device.h"
 #include "framework/l10n.h"
+#include "framework/ui.h"
 #include "online/api.h"
-#include "platform/device.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
 #include "platform/settings.h"
@@ -22,5 +22,5 @@ void support_mail::Open(std::string_view subject, std::string_view body) {
   const std::string link = fmt::format("mailto:{}?subject={}&body={}", platform::settings::GetString("supportMail"),
                                        PercentEncode(subject), body);
   platform::log::Info("{}", link);
-  platform::device::OpenLink(link);
+  Tarnwell::UI::OpenLink(link);
 }

@@ -3,6 +3,7 @@
 #include "engine/drawing/image.h"
 #include "engine/widgets/button.h"
 #include "framework/device.h"
+#include "framework/ui.h"
 #include "platform/device.h"
 #include "platform/http.h"
 #include "platform/json.h"
@@ -112,7 +113,7 @@ void HotAppHolder::ShowHotApp(const HotAppRecord& record) {
 
 void HotAppHolder::OnButton() {
   if (!_showingRecord) return;
-  platform::device::OpenLink(_showingRecord->AppInfo.StoreURL);
+  Tarnwell::UI::OpenLink(_showingRecord->AppInfo.StoreURL);
   _showingRecord->AddClick();
   _listRecords.pop_front();
   TryShowHotApp();

@@ -2,7 +2,6 @@
 
 #include "framework/http_client.h"
 #include "framework/ui.h"
-#include "platform/device.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "services/promotion/promotion_screens.h"
@@ -43,7 +42,7 @@ void PromoteManager::AppInfo::GetIconSprite(SceneBehaviour& host, std::function<
   });
 }
 
-void PromoteManager::AppInfo::OpenLinkURL() const { platform::device::OpenLink(store_url); }
+void PromoteManager::AppInfo::OpenLinkURL() const { UI::OpenLink(store_url); }
 
 std::string PromoteManager::AppInfo::ToJson() const {
   return json::Print({{"id", id},

@@ -5,7 +5,6 @@
 #include "framework/game.h"
 #include "framework/ui.h"
 #include "platform/clock.h"
-#include "platform/device.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -61,7 +60,7 @@ void RateManager::GoRate() {
   if (link.empty()) link = config->link;
   if (link.empty()) return;
   log::Info("Rating at {}", link);
-  platform::device::OpenLink(link);
+  UI::OpenLink(link);
   RateCurVersion();
 }
 

@@ -1,3 +1,4 @@
+#include "framework/small_components.h"
 #include "online/profile/change_display_name_dialog.h"
 #include "online/profile/national_flags.h"
 #include "templates/kit/kit.h"
@@ -45,7 +46,9 @@ void BuildNameDialog(Node& root) {
   flag.OnClick(dialog, &ChangeDisplayNameDialog::OnBtnSelectFlag);
   dialog.imgFlag = flag.Picture("imgFlag", {}, 76);
   flag.Glyph("chevron_down", 28, color::kMuted);
-  dialog.inputFiledName = entry.Input("inputFiledName", "TEXT_NAME_PLACEHOLDER", kLongestName).Flex();
+  const auto name = entry.Input("inputFiledName", "TEXT_NAME_PLACEHOLDER", kLongestName).Flex();
+  name.Add<InputFieldName>();
+  dialog.inputFiledName = name;
 
   dialog.btnOK = body.PrimaryButton("btnOK", "TEXT_OK").OnClick(dialog, &ChangeDisplayNameDialog::OnBtnChange);
 }

@@ -96,6 +96,6 @@ void DlgCredits::OnBegin() {
            {btnPrivacy, Global::PRIVACY_LINK},
            {btnVolunteer, Global::ABOUT_VOLUNTEER},
        }) {
-    button->onClick.Add([link] { platform::device::OpenLink(link); });
+    button->onClick.Add([link] { Tarnwell::UI::OpenLink(link); });
   }
 }

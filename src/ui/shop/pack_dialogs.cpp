@@ -12,7 +12,6 @@
 #include "framework/util.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/device.h"
 #include "platform/number_text.h"
 #include "services/analytics/vx_analytics.h"
 #include "services/offers/pack_controllers.h"
@@ -134,7 +133,7 @@ void DlgVIPPack::OnBtnBuy() {
   });
 }
 
-void DlgVIPPack::OnBtnPrivacy() { platform::device::OpenLink(Global::PRIVACY_LINK); }
+void DlgVIPPack::OnBtnPrivacy() { Tarnwell::UI::OpenLink(Global::PRIVACY_LINK); }
 
 DlgVIPInfo::DlgVIPInfo() : PackDialog(VXAnalytics::ProgressionPowerupPackCouldBuy) {}
 
