@@ -75,6 +75,22 @@ class ClanScreens : public testing::Test {
     Tap("DlgCreateClan/OnBtnCreateClan");
   }
 
+  /// Waits out a guild task that lasts a second, and leaves it.
+  void SitOutTask() {
+    d.Until("VXGuildTaskController/GoBackButton");
+    d.Run(1.2);
+    Tap("VXGuildTaskController/GoBackButton");
+  }
+
+  /// Opens the station of a clan of one's own and plays its free task, declining the reminder.
+  void PlayTheFreeTask() {
+    Global::GUILD_TASK_DURATION = 1;
+    Tap("ClanJoined/tglStation");
+    Tap("GuildStationController/OnFreeChannelButton");
+    SitOutTask();
+    Tap("Dialog/ButtonCancel");  // The offer of a reminder.
+  }
+
   void PickBadge(int place) {
     Tap("DlgEditClan/btnChangeIcon");
     Tap("ClanIconListCell[" + std::to_string(place) + "]/OnBtnClickCell");
@@ -326,20 +342,11 @@ TEST_F(ClanScreens, ATaskCountsTapsWithinItsLimitsOfTimeFingersAndScore) {
 TEST_F(ClanScreens, TasksAfterTheFreeOneCostEverMoreUntilTheGemsRunOut) {
   Found();
   const int founding = Spent();
-  Global::GUILD_TASK_DURATION = 1;
-  const auto sitOut = [this] {
-    d.Until("VXGuildTaskController/GoBackButton");
-    d.Run(1.2);
-    Tap("VXGuildTaskController/GoBackButton");
-  };
-  Tap("ClanJoined/tglStation");
-  Tap("GuildStationController/OnFreeChannelButton");
-  sitOut();
-  Tap("Dialog/ButtonCancel");  // The offer of a reminder.
+  PlayTheFreeTask();
   for (const std::string price : {"200", "300", "450"}) {
     Tap("GuildStationController/OnPaidChannelButton");
     EXPECT_THAT(TakeAlert(), HasSubstr(price));
-    sitOut();
+    SitOutTask();
   }
   Tap("GuildStationController/OnPaidChannelButton");
   EXPECT_TRUE(d.IsShown("DlgNotEnoughDM"));
@@ -362,16 +369,7 @@ TEST_F(ClanScreens, TasksAfterTheFreeOneCostEverMoreUntilTheGemsRunOut) {
 
 TEST_F(ClanScreens, APaidTaskStartsOnlyIfItWasPaidOrHasBecomeFreeMeanwhile) {
   Found();
-  Global::GUILD_TASK_DURATION = 1;
-  const auto sitOut = [this] {
-    d.Until("VXGuildTaskController/GoBackButton");
-    d.Run(1.2);
-    Tap("VXGuildTaskController/GoBackButton");
-  };
-  Tap("ClanJoined/tglStation");
-  Tap("GuildStationController/OnFreeChannelButton");
-  sitOut();
-  Tap("Dialog/ButtonCancel");  // The offer of a reminder.
+  PlayTheFreeTask();
 
   const int64_t serverClock = Game::clanSys->selfClan.deltaTime;
   for (const bool becomesFree : {true, false}) {
@@ -390,7 +388,7 @@ TEST_F(ClanScreens, APaidTaskStartsOnlyIfItWasPaidOrHasBecomeFreeMeanwhile) {
     EXPECT_EQ(Game::player->HC(), 100);
     EXPECT_EQ(d.IsShown("VXGuildTaskController"), becomesFree);
     EXPECT_EQ(d.IsShown("DlgNotEnoughDM"), !becomesFree);
-    if (becomesFree) sitOut();
+    if (becomesFree) SitOutTask();
   }
   Back();
   d.Run(1);
