@@ -86,6 +86,7 @@ TEST_F(Boot, APrivacyPolicyThatCannotBeOpenedIsCopied) {
   d.Tap("DlgPrivacy/btnPrivacy");
   d.Until("Tips");
   EXPECT_EQ(d.Text("Tips/TextContent"), L10N::T("TEXT_LINK_NOT_OPENED"));
+  EXPECT_THAT(d.Screen().problems, testing::IsEmpty());
   const Json handed = d.Outbox();
   EXPECT_THAT(handed, testing::Contains(Json{{"type", "link"}, {"url", Global::PRIVACY_LINK}}));
   EXPECT_THAT(handed, testing::Contains(Json{{"type", "clipboard"}, {"text", Global::PRIVACY_LINK}}));
