@@ -1,5 +1,7 @@
 #include "engine/drawing/gpu_painter.h"
 
+#include <cstdlib>
+
 #include "engine/drawing/gradient.h"
 #include "engine/drawing/image.h"
 #include "engine/drawing/text.h"
@@ -27,6 +29,9 @@ TEST_F(Painters, TheGraphicsCardAndSoftwareGiveTheSamePicture) {
   label.SetPosition({0, -400}).Add<RectMask>();
 
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  // The software GL driver otherwise leaves render threads behind, and the sanitizers' leak check at the exit has been
+  // seen to crash while it stopped them. The picture is the same either way.
+  setenv("LP_NUM_THREADS", "0", 1);
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   auto gpu = GpuPainter::Create(SDL_CreateWindow("", 0, 0, size.x, size.y, 0));
   ASSERT_TRUE(gpu) << SDL_GetError();
