@@ -61,6 +61,16 @@ class RewardDialogs : public DrivenTest {
     Run(0.5);
   }
 
+  /// Closes each alien that the loot reveal shows, and counts them.
+  int CloseAlienReveals() {
+    int shown = 0;
+    for (Run(0.5); IsShown("DlgLootInfo"); Run(0.5)) {
+      ++shown;
+      Tap("DlgLootInfo/ButtonClose");
+    }
+    return shown;
+  }
+
   static void Mail(std::string title, const std::vector<std::tuple<Attachment, int, int>>& attachments) {
     Email mail;
     mail.id = int64_t(Game::emailSys->emails.size()) + 1;
@@ -139,12 +149,7 @@ TEST_F(RewardDialogs, MailIsReadInTurnAndTheLastOneShowsAllItsAliens) {
 
   Run(0.5);
   Tap("DlgEmail/OnBtnRead");
-  int aliensShown = 0;
-  for (Run(0.5); IsShown("DlgLootInfo"); Run(0.5)) {
-    ++aliensShown;
-    Tap("DlgLootInfo/ButtonClose");
-  }
-  EXPECT_EQ(aliensShown, 2);
+  EXPECT_EQ(CloseAlienReveals(), 2);
   Gone("DlgEmail");
 }
 
@@ -170,12 +175,7 @@ TEST_F(RewardDialogs, MailListsOnlyWhatReadingItPays) {
 
   Tap("DlgEmail/OnBtnRead");
   EXPECT_EQ(Game::player->HC(), gems + 30);
-  int aliensShown = 0;
-  for (Run(0.5); IsShown("DlgLootInfo"); Run(0.5)) {
-    ++aliensShown;
-    Tap("DlgLootInfo/ButtonClose");
-  }
-  EXPECT_EQ(aliensShown, 2);
+  EXPECT_EQ(CloseAlienReveals(), 2);
 
   Until("DlgEmail");
   EXPECT_EQ(Text("DlgEmail/textEmailTitle"), "nothing");
