@@ -109,6 +109,8 @@ Json Email::dumpJson() {
 }
 
 void EmailSystem::AddEmail(Email email) {
+  // The server may repeat a mail that this game holds but has not acknowledged yet.
+  if (email.id != 0 && std::ranges::any_of(emails, [&email](const auto& held) { return held->id == email.id; })) return;
   const auto added = emails.emplace_back(std::make_shared<Email>(std::move(email)));
   std::ranges::stable_sort(emails, std::greater(), &Email::sendTime);
   OperateLogManager::Instance().LogReceiveEmail(std::to_string(added->id), added->sendTime);

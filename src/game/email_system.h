@@ -54,6 +54,7 @@ class EmailSystem final : public IJsonPersistable {
   /// Payload: `EmailSystem*`.
   static constexpr const char* Notify_EmailSystemHaveReadEmail = "Notify_EmailSystemHaveReadEmail";
 
+  /// A mail whose id is already in the box is not added again.
   void AddEmail(Email email);
   /// Grants the attachments and removes the mail. The Gems are added to `amountHC` and the aliens to `aliens`. A mail
   /// that is no longer in the box grants nothing.

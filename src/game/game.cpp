@@ -81,6 +81,11 @@ void OnServerDataVerChanged(int64_t version) {
 }
 
 void OnPlayerConnectedServer() {
+  // Nothing of the signed-in player's may reach another player's game, which they are about to replace.
+  if (!API::PlaysOwnGame()) {
+    if (engine::World::SceneName() == "PlayScene") AccountSystem::TakeSignedInPlayersGame();
+    return;
+  }
   AccountSystem::LoadCurAccountDetail();
   Game::clanSys->TryLoadChatListFromServer({});
 

@@ -1,7 +1,9 @@
 #include "online/account_system.h"
 
+#include <functional>
 #include <utility>
 
+#include "clan/clan_system.h"
 #include "data/config.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
@@ -25,9 +27,12 @@
 #include "online/social_system.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/preferences.h"
 
 using Tarnwell::L10N;
 using Tarnwell::UI;
+namespace json = platform::json;
+namespace preferences = platform::preferences;
 
 namespace {
 
@@ -69,85 +74,9 @@ void FetchWeeklyScore() {
   });
 }
 
-/// `formerPlayer` is the one whose game this was; empty when that is not known.
-void ReplaceGame(Json document, const std::string& formerPlayer) {
-  if (formerPlayer.empty() || formerPlayer != API::UserId()) {
-    // Another player's game takes none of this one's mail, but keeps what the sign-in has brought for its own player.
-    std::erase_if(Game::emailSys->emails, [](const auto& email) { return !API::IsMailOfSignedInPlayer(email->id); });
-    API::ForgetOtherPlayersUnsavedMail();
-  }
-  // The server keeps no mailbox, so unread mail would be lost.
-  document[Config::KEY_D_EMAIL_SYS] = Game::emailSys->dumpJson();
-  if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
-  Game::Root().ResetData();
-  Game::Root().loadJson(document);
-  Game::SaveData();
-  engine::World::LoadScene("ReloadingScene");
-}
-
-void DownloadAndReplaceGame(const std::string& formerPlayer) {
-  if (!API::UserDisplayName().empty()) TakeNameAndFlagFromServer();
-  API::DownloadPrivateData(BusyUntil([formerPlayer](bool success, const Json& document) {
-    if (success) return ReplaceGame(document, formerPlayer);
-    platform::log::Info("{}", L10N::T(Config::ErrorInfo_NoNetwork));
-    Alert(Config::ErrorInfo_NoNetwork);
-  }));
-}
-
-/// Leaves the present player, and gives the callback for the sign-in as the next one.
-API::Done BeginLogin(const char* failureKey) {
-  Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
-  API::RemovePushRegister({});
-  return BusyUntil([failureKey, formerPlayer = API::UserId()](bool success) {
-    if (!success) return Alert(failureKey);
-    DownloadAndReplaceGame(formerPlayer);
-  });
-}
-
-}  // namespace
-
-void AccountSystem::BindAccount(const std::string& userName, const std::string& password, API::Done done) {
-  if (!ConnectedOrAlert()) return;
-  API::BindAccount(userName, password, FinishBind("TEXT_ACCOUNT_ALREADY_EXISTS", std::move(done)));
-}
-
-void AccountSystem::LoginAccount(const std::string& userName, const std::string& password) {
-  if (!ConnectedOrAlert()) return;
-  API::AuthorizePlayer(userName, password, BeginLogin("TEXT_LOGIN_FAILED"));
-}
-
-void AccountSystem::BindFacebook(const std::string& accessToken, API::Done done) {
-  API::FacebookAuthentication(accessToken, false, FinishBind("TEXT_SIGNUP_FAILED_FACEBOOK", std::move(done)));
-}
-
-void AccountSystem::LoginWithFacebook(const std::string& accessToken) {
-  API::FacebookAuthentication(accessToken, true, BeginLogin("TEXT_LOGIN_FAILED_FACEBOOK"));
-}
-
-void AccountSystem::LoadCurAccountDetail() {
-  API::GetAccountDetail([](bool success, bool tester, bool haveInviteFriendReward) {
-    if (success) {
-      SettleNameAndFlag();
-      FetchWeeklyScore();
-    }
-    Game::player->isTester = success && tester;
-    if (haveInviteFriendReward) Game::socialSys->SetHaveInviteFriendReward(true);
-  });
-}
-
-void AccountSystem::TrySendLocalName() {
-  const Player& player = *Game::player;
-  if (API::UserId().empty() || !API::UserDisplayName().empty() || player.Name().empty()) return;
-  API::ChangeDisplayName(player.NationalFlag(), player.Name(), {});
-}
-
-void AccountSystem::OnGSAvailabelChanged(bool available) {
-  platform::log::Info("------------- OnGSAvailable:{}", available);
-  if (available) LoadCurAccountDetail();
-}
-
-void AccountSystem::UploadAllData(API::IfServerIsNewer ifNewer) {
-  const Json sections = Json::array({
+/// The sections that the server keeps of every game.
+Json SyncedSections() {
+  return Json::array({
       Game::statistic->JObjOfSync(),
       Game::ship->JObjOfSync(),
       Game::skillSys->JObjOfSync(),
@@ -160,8 +89,169 @@ void AccountSystem::UploadAllData(API::IfServerIsNewer ifNewer) {
       Game::dailyRewardSys->JObjOfSync(),
       Game::taskSys->JObjOfSync(),
   });
-  API::UploadPrivateDataV2({{"value", sections}}, {}, ifNewer);
 }
+
+/// The section of a player's copy that holds the score that they left pending on a device.
+constexpr const char* kKeyPendingScore = "pendingScore";
+/// Set while the server's copy of the player holds mail or a score that this game has taken over, and so must lose.
+constexpr const char* kKeyCopyHoldsLeftBehind = "Key_CopyHoldsLeftBehind";
+
+void UploadGame(API::IfServerIsNewer ifNewer, API::Done done = {}) {
+  API::UploadPrivateDataV2({{"value", SyncedSections()}}, std::move(done), ifNewer);
+}
+
+/// Uploads the game, so that the server's copy no longer holds what this game has taken from it.
+void ClearLeftBehind() {
+  if (!preferences::GetBool(kKeyCopyHoldsLeftBehind, false)) return;
+  UploadGame(API::IfServerIsNewer::Fail, [](bool success) {
+    if (success) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
+  });
+}
+
+/// Takes the mail and the score that a player left in their copy when they switched away on some device.
+void TakeLeftBehind(Json& document, bool samePlayer) {
+  Json pending = json::Member(document, kKeyPendingScore);
+  const bool leftSomething = !pending.is_null() || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
+  document.erase(kKeyPendingScore);
+  if (samePlayer) {
+    // This game's own mail stays, since nothing else holds it, and so does its pending score, which came later.
+    Json& box = document[Config::KEY_D_EMAIL_SYS]["emails"];
+    if (!box.is_array()) box = Json::array();
+    for (const auto& email : Game::emailSys->emails) {
+      const bool known = email->id != 0 && std::ranges::any_of(box, [&email](const Json& held) {
+                           return json::GetInt64(held, "id") == email->id;
+                         });
+      if (!known) box.push_back(email->dumpJson());
+    }
+    if (!API::PendingScore().is_null()) pending = API::PendingScore();
+  }
+  API::SetPendingScore(pending);
+  if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
+}
+
+/// Replaces the local game with the signed-in player's copy. `formerPlayer` is the one whose game this was.
+void ReplaceGame(Json document, const std::string& formerPlayer) {
+  const bool samePlayer = !formerPlayer.empty() && formerPlayer == API::UserId();
+  {
+    const preferences::Transaction together;
+    TakeLeftBehind(document, samePlayer);
+    if (!samePlayer) API::TakeOverGame(API::ServerDataVer());
+    if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
+    Game::Root().ResetData();
+    Game::Root().loadJson(document);
+    if (!API::UserDisplayName().empty()) TakeNameAndFlagFromServer();
+    API::EndSwitch();
+    API::ReleaseHeldMail();
+    Game::SaveData();
+  }
+  ClearLeftBehind();
+  if (!samePlayer) {
+    AccountSystem::LoadCurAccountDetail();
+    Game::clanSys->TryLoadChatListFromServer({});
+  }
+  engine::World::LoadScene("ReloadingScene");
+}
+
+void DownloadAndReplaceGame(const std::string& formerPlayer) {
+  API::DownloadPrivateData(BusyUntil([formerPlayer](bool success, const Json& document) {
+    if (success) return ReplaceGame(document, formerPlayer);
+    // The game stays the former player's until the download can be made, at the next start.
+    API::EndSwitch();
+    platform::log::Info("{}", L10N::T(Config::ErrorInfo_NoNetwork));
+    Alert(Config::ErrorInfo_NoNetwork);
+  }));
+}
+
+using SignIn = std::function<void(API::Done signedIn)>;
+
+/// Signs in as another player and takes their game. The present player's game has been sent to their copy, or the
+/// player has agreed to leave it behind.
+void SignInAndTakeGame(const SignIn& signIn, const char* failureKey) {
+  API::RemovePushRegister({});
+  signIn(BusyUntil([failureKey, formerPlayer = API::GameOwner()](bool success) {
+    if (success) return DownloadAndReplaceGame(formerPlayer);
+    API::EndSwitch();
+    Alert(failureKey);
+  }));
+}
+
+/// Sends the present player's game, with their unread mail and their pending score, to their copy on the server.
+/// Answers the key of the text that tells why that could not be done, or null.
+void SendGameAway(std::function<void(const char* problemKey)> done) {
+  if (!API::PlaysOwnGame()) return done("TEXT_SWITCH_NOT_UPLOADED");
+  if (API::ServerDataVer() > Game::ServerDataVer()) return done("TEXT_SWITCH_CLOUD_NEWER");
+  Json sections = SyncedSections();
+  sections.push_back({{"key", Config::KEY_D_EMAIL_SYS}, {"value", Game::emailSys->dumpJson()}});
+  if (Json pending = API::PendingScore(); !pending.is_null()) {
+    sections.push_back({{"key", kKeyPendingScore}, {"value", std::move(pending)}});
+  }
+  API::UploadPrivateDataV2({{"value", std::move(sections)}}, [done = std::move(done)](bool success) {
+    done(success ? nullptr : "TEXT_SWITCH_NOT_UPLOADED");
+  });
+}
+
+/// Leaves the present player for another. Nothing of the one is lost and nothing of theirs reaches the other: their
+/// game goes to their own copy first, and the mail that comes for them meanwhile stays with the server.
+void Switch(SignIn signIn, const char* failureKey) {
+  Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
+  API::BeginSwitch();
+  SendGameAway(BusyUntil([signIn = std::move(signIn), failureKey](const char* problemKey) {
+    if (!problemKey) return SignInAndTakeGame(signIn, failureKey);
+    const auto confirm = UI::ShowConfirm(L10N::T(problemKey));
+    if (!confirm) return API::EndSwitch();
+    confirm->touchOutsideClose = false;
+    confirm->canUseBackClose = false;
+    confirm->actionConfirm = [signIn, failureKey] { SignInAndTakeGame(signIn, failureKey); };
+    confirm->actionCancel = API::EndSwitch;
+  }));
+}
+
+}  // namespace
+
+void AccountSystem::BindAccount(const std::string& userName, const std::string& password, API::Done done) {
+  if (!ConnectedOrAlert()) return;
+  API::BindAccount(userName, password, FinishBind("TEXT_ACCOUNT_ALREADY_EXISTS", std::move(done)));
+}
+
+void AccountSystem::LoginAccount(const std::string& userName, const std::string& password) {
+  if (!ConnectedOrAlert()) return;
+  Switch([userName, password](API::Done signedIn) { API::AuthorizePlayer(userName, password, std::move(signedIn)); },
+         "TEXT_LOGIN_FAILED");
+}
+
+void AccountSystem::BindFacebook(const std::string& accessToken, API::Done done) {
+  API::FacebookAuthentication(accessToken, false, FinishBind("TEXT_SIGNUP_FAILED_FACEBOOK", std::move(done)));
+}
+
+void AccountSystem::LoginWithFacebook(const std::string& accessToken) {
+  Switch([accessToken](API::Done signedIn) { API::FacebookAuthentication(accessToken, true, std::move(signedIn)); },
+         "TEXT_LOGIN_FAILED_FACEBOOK");
+}
+
+void AccountSystem::LoadCurAccountDetail() {
+  if (!API::PlaysOwnGame()) return;
+  API::GetAccountDetail([](bool success, bool tester, bool haveInviteFriendReward) {
+    if (success) {
+      SettleNameAndFlag();
+      FetchWeeklyScore();
+    }
+    Game::player->isTester = success && tester;
+    if (haveInviteFriendReward) Game::socialSys->SetHaveInviteFriendReward(true);
+  });
+}
+
+void AccountSystem::TrySendLocalName() {
+  const Player& player = *Game::player;
+  if (!API::PlaysOwnGame() || !API::UserDisplayName().empty() || player.Name().empty()) return;
+  API::ChangeDisplayName(player.NationalFlag(), player.Name(), {});
+}
+
+void AccountSystem::OnGSAvailabelChanged(bool available) {
+  platform::log::Info("------------- OnGSAvailable:{}", available);
+  if (available) LoadCurAccountDetail();
+}
+
+void AccountSystem::UploadAllData(API::IfServerIsNewer ifNewer) { UploadGame(ifNewer); }
 
 void AccountSystem::TryUploadDataFirstTime() {
   if (API::Connected() && API::ServerDataVer() == 0) UploadAllData();
@@ -169,7 +259,19 @@ void AccountSystem::TryUploadDataFirstTime() {
 
 void AccountSystem::DownloadDataAndReload() { DownloadAndReplaceGame(API::UserId()); }
 
+bool AccountSystem::TakeSignedInPlayersGame() {
+  if (API::UserId().empty() || API::PlaysOwnGame()) return false;
+  // A switch was cut off after the sign-in; the former player's game went to their copy before it.
+  if (!API::Switching()) {
+    API::BeginSwitch();
+    DownloadAndReplaceGame(API::GameOwner());
+  }
+  return true;
+}
+
 bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog) {
+  if (TakeSignedInPlayersGame()) return false;
+  ClearLeftBehind();
   if (Game::ServerDataVer() >= API::ServerDataVer()) return true;
   const auto dialog = UI::ShowDialog<DlgDataVersionSelect>(prefabDialog);
   dialog->OnActionUseLocal = [] { UploadAllData(API::IfServerIsNewer::Replace); };

@@ -11,8 +11,9 @@ class AccountSystem {
  public:
   /// Tells the player the outcome in an alert. Without a connection `done` is not called.
   static void BindAccount(const std::string& userName, const std::string& password, API::Done done);
-  /// Signs in as another player and replaces the local game with theirs. Their game takes none of the present player's
-  /// mail.
+  /// Signs in as another player and replaces the local game with theirs. The present player's game, unread mail and
+  /// pending score go to their copy on the server first; when that cannot be done, the player is asked whether to go
+  /// on without it. Their game takes nothing of the present player's.
   static void LoginAccount(const std::string& userName, const std::string& password);
   static void BindFacebook(const std::string& accessToken, API::Done done);
   static void LoginWithFacebook(const std::string& accessToken);
@@ -30,6 +31,9 @@ class AccountSystem {
   static void TryUploadDataFirstTime();
   /// Replaces the local game with the signed-in player's server copy, keeping the unread mail, and reloads the scene.
   static void DownloadDataAndReload();
+  /// When someone other than the local game's player is signed in, which a switch cut off after its sign-in leaves,
+  /// replaces the game with theirs and answers true.
+  static bool TakeSignedInPlayersGame();
   /// True when the local game is up to date. Otherwise it shows `prefabDialog`, a `DlgDataVersionSelect`, to let the
   /// player choose a copy.
   static bool CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog);

@@ -78,13 +78,16 @@ class API {
 
   /// Starts posting the server's pushes as events.
   static void OnMessage();
-  /// Tells the server that the mail posted so far is safe. Call it with each save, in the save's transaction.
+  /// Tells the server that the mail posted so far is safe. Call it with each save, in the save's transaction. It does
+  /// nothing while a switch is under way or the game is not the signed-in player's: the server keeps the mail then.
   static void AcknowledgeSavedMail();
-  /// Whether that mail was posted in this run for the player who is signed in now.
-  static bool IsMailOfSignedInPlayer(int64_t mailId);
-  /// Forgets the mail posted for other players than the one signed in now that no save holds yet, so that no save
-  /// acknowledges it: the server keeps it for them.
-  static void ForgetOtherPlayersUnsavedMail();
+  /// A switch to another player's game is under way from `BeginSwitch` until `EndSwitch`.
+  static void BeginSwitch();
+  static void EndSwitch();
+  static bool Switching();
+  /// Once the signed-in player's game is loaded: posts the mail that came for them while the game was another's, and
+  /// forgets what came for the player who left and no save acknowledged, which the server keeps for them.
+  static void ReleaseHeldMail();
   /// Calls `done` whenever the socket comes up or goes down. It replaces an earlier callback.
   static void OnGSAvailable(std::function<void(bool available)> done);
 
@@ -102,6 +105,16 @@ class API {
   /// Says that the local game does not descend from the server's copy, not even from one that it uploaded itself.
   static void DisownServerCopy();
 
+  /// The player whose game the device holds: the first to sign in with it, or the one whose copy replaced it. Empty
+  /// until someone has signed in.
+  static std::string GameOwner();
+  /// Whether someone is signed in and the local game is theirs. Only then is it uploaded, its mail acknowledged and
+  /// its score sent.
+  static bool PlaysOwnGame();
+  /// Makes the local game the signed-in player's, descended from that version of their copy. Call it in the
+  /// transaction that stores their game.
+  static void TakeOverGame(int64_t version);
+
   /// Uploads one section. It never replaces a newer copy.
   static void UploadPrivateData(const std::string& key, const Json& section, Done done);
   static void UploadPrivateDataV2(const Json& document, Done done, IfServerIsNewer ifNewer = IfServerIsNewer::Fail);
@@ -117,6 +130,10 @@ class API {
   static void Prestige(std::function<void(bool success, double human)> done);
   /// Sends the pending score, if there is one.
   static void TrySyncLBOfflineScore2Server();
+  /// The pending score and its key, as a section of the cloud copy; null when there is none.
+  static Json PendingScore();
+  /// Replaces the pending score with such a section; null clears it.
+  static void SetPendingScore(const Json& section);
 
   /// Each entry has the texts "userId", "rank", "country", "name" and "score". The server decides how many there are.
   static void GetLeaderboard(Leaderboard leaderboard, int count, DoneWithRanking done);

@@ -167,22 +167,29 @@ TEST_F(CloudSave, ADamagedLocalSaveDoesNotReplaceTheCopyThatItWrote) {
   });
 }
 
-TEST_F(CloudSave, ALoginWhoseDownloadFailsNeverUploadsTheOldGameOverTheAccount) {
+TEST_F(CloudSave, ALoginCutOffBeforeItsDownloadNeverUploadsTheOldGameOverTheAccountAndTakesItsGameLater) {
   BindOnA();
   OnDevice("b", [&] {
     Launch();
     PlayAndUpload(900);  // Its version is now higher than the account's.
+    API::BeginSwitch();
     API::AuthorizePlayer(kName, kPassword, {});
     Settle();
-    StopServer();
-    AccountSystem::DownloadDataAndReload();
-    ExpectAlert("TEXT_NO_NETWORK");
-  });
-  OnDevice("b", [&] {
-    Launch();
     PlayAndUpload(950);
     EXPECT_EQ(ServerHC(), 500);
-    EXPECT_TRUE(OfferedChoice());
+    EXPECT_FALSE(OfferedChoice());
+  });
+  OnDevice("b", [&] {
+    LaunchOffline();
+    EXPECT_EQ(Game::player->HC(), 950) << "the game stays the former player's until the account's can be had";
+    Connect();
+    SignIn();
+    Settle();
+    EXPECT_EQ(Game::player->HC(), 500);
+    EXPECT_EQ(engine::World::SceneName(), "ReloadingScene");
+    EXPECT_FALSE(OfferedChoice());
+    PlayAndUpload(960);
+    EXPECT_EQ(ServerHC(), 960) << "the account's game is now the device's own";
   });
 }
 

@@ -1,8 +1,11 @@
 // Mail is neither lost nor delivered twice: the server repeats it at each sign-in until it is acknowledged, it is
-// acknowledged only once a save holds it, and a repeat of one that a save holds is dropped.
+// acknowledged only once a save of its player's own game holds it, and a repeat of one that a save holds is dropped.
+// While a switch to another player is under way nothing is acknowledged, and mail for a player whose game is not on the
+// device waits in memory for their game: in both cases the server keeps it meanwhile.
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "data/config.h"
 #include "framework/notification_center.h"
@@ -50,26 +53,41 @@ void online::OnMail(const Json& data) {
   const Json saved = SavedReceipts();
   if (std::find(saved.begin(), saved.end(), receipt) != saved.end()) return;
 
+  if (!API::PlaysOwnGame()) {
+    // Another player's game is on the device until the download of this player's game replaces it.
+    Json& held = CurrentSession().heldMail;
+    const bool known = std::ranges::any_of(held, [&receipt](const Json& mail) {
+      return json::Member(mail, "userId") == receipt["userId"] && json::Member(mail, "mailId") == receipt["mailId"];
+    });
+    if (!known)
+      held.push_back({{"userId", receipt["userId"]}, {"mailId", receipt["mailId"]}, {"email", data["email"]}});
+    return;
+  }
   NotificationCenter::PostEvent(Config::Notify_ReceiveEmail, json::Print(json::Member(data, "email")));
   CurrentSession().unsavedMail.push_back(receipt);
-  CurrentSession().postedMail.push_back(receipt);
 }
 
-bool API::IsMailOfSignedInPlayer(int64_t mailId) {
-  const Json& posted = online::CurrentSession().postedMail;
-  return std::ranges::any_of(posted, [mailId](const Json& receipt) {
-    return json::GetString(receipt, "userId") == API::UserId() && json::GetInt64(receipt, "mailId") == mailId;
-  });
-}
+void API::BeginSwitch() { online::CurrentSession().switching = true; }
+void API::EndSwitch() { online::CurrentSession().switching = false; }
+bool API::Switching() { return online::CurrentSession().switching; }
 
-void API::ForgetOtherPlayersUnsavedMail() {
-  Json& unsaved = online::CurrentSession().unsavedMail;
+void API::ReleaseHeldMail() {
+  online::Session& session = online::CurrentSession();
+  // What came for the player who left and no save acknowledged stays with the server for them.
+  Json& unsaved = session.unsavedMail;
   unsaved.erase(std::remove_if(unsaved.begin(), unsaved.end(),
                                [](const Json& receipt) { return json::GetString(receipt, "userId") != API::UserId(); }),
                 unsaved.end());
+  for (Json& mail : std::exchange(session.heldMail, Json::array())) {
+    if (json::GetString(mail, "userId") != API::UserId()) continue;
+    NotificationCenter::PostEvent(Config::Notify_ReceiveEmail, json::Print(json::Member(mail, "email")));
+    session.unsavedMail.push_back({{"userId", mail["userId"]}, {"mailId", mail["mailId"]}});
+  }
 }
 
 void API::AcknowledgeSavedMail() {
+  // The game that holds the mail may be about to be replaced, or may be another player's.
+  if (online::CurrentSession().switching || !PlaysOwnGame()) return;
   Json& unsaved = online::CurrentSession().unsavedMail;
   if (!unsaved.empty()) {
     Json receipts = SavedReceipts();

@@ -22,7 +22,7 @@ using online::Request;
 
 namespace {
 
-/// The player whose server copy the local data version refers to.
+/// The player whose game the device holds, and so whose server copy the local data version refers to.
 constexpr const char* kKeySyncedPlayer = "Key_SyncedPlayer";
 /// Names the local game in its uploads, so that it can tell its own writes from another device's.
 constexpr const char* kKeyCopyId = "Key_CopyId";
@@ -32,8 +32,9 @@ std::string CopyId() {
   return preferences::GetString(kKeyCopyId);
 }
 
-/// Lets the root object raise the local data version to the server's.
-void AnnounceServerVersion() {
+/// Lets the root object raise the local data version to that of `player`'s copy, when the local game is theirs.
+void AnnounceServerVersion(const std::string& player) {
+  if (player.empty() || player != API::GameOwner()) return;
   NotificationCenter::PostEvent(Config::Notify_ServerDataVerChanged, API::ServerDataVer());
 }
 
@@ -44,7 +45,7 @@ void TakeSaveReply(const Json& data) {
   session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
   session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID);
   session._serverCurHC = json::GetString(data, Config::KEY_D_SERVER_CUR_HC);
-  AnnounceServerVersion();
+  AnnounceServerVersion(API::UserId());
 }
 
 void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
@@ -52,6 +53,10 @@ void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
   API::HaveAuthenticated([request = std::move(request), ifNewer, done = std::move(done)](bool signedIn) mutable {
     if (!signedIn) return Answer(done, false);
     online::NoteSignedInPlayer(API::UserId());
+    if (!API::PlaysOwnGame()) {
+      platform::log::Info("Upload withheld: the game is {}'s, not the signed-in player's", API::GameOwner());
+      return Answer(done, false);
+    }
     if (ifNewer == API::IfServerIsNewer::Fail && API::ServerDataVer() > Game::ServerDataVer()) {
       platform::log::Info("Upload withheld: the server's copy is {}, ours {}", API::ServerDataVer(),
                           Game::ServerDataVer());
@@ -67,13 +72,10 @@ void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
 }  // namespace
 
 void online::NoteSignedInPlayer(const std::string& playerId) {
-  const std::string previous = preferences::GetString(kKeySyncedPlayer);
-  if (playerId.empty() || playerId == previous) return;
-
-  const preferences::Transaction together;
-  preferences::SetString(kKeySyncedPlayer, playerId);
-  if (previous.empty()) return;
-  API::DisownServerCopy();
+  const std::string owner = preferences::GetString(kKeySyncedPlayer);
+  if (playerId.empty() || playerId == owner) return;
+  if (owner.empty()) return preferences::SetString(kKeySyncedPlayer, playerId);
+  // The flag that the session knows is the owner's, and the signed-in player's comes with their details.
   CurrentSession()._nationalFlag.clear();
 }
 
@@ -89,7 +91,8 @@ void online::OnSyncDataVer(const Json& data) {
 
   // This game wrote that version itself, and the reply may never have arrived.
   const std::string writer = json::GetString(data, "copyId");
-  if (!writer.empty() && writer == preferences::GetString(kKeyCopyId)) AnnounceServerVersion();
+  if (!writer.empty() && writer == preferences::GetString(kKeyCopyId))
+    AnnounceServerVersion(json::GetString(data, "userId"));
 }
 
 int64_t API::ServerDataVer() { return CurrentSession()._serverDataVer; }
@@ -100,6 +103,17 @@ void API::DisownServerCopy() {
   const preferences::Transaction together;
   Game::SetServerDataVer(0);
   preferences::DeleteKey(kKeyCopyId);
+}
+
+std::string API::GameOwner() { return preferences::GetString(kKeySyncedPlayer); }
+
+bool API::PlaysOwnGame() { return !UserId().empty() && GameOwner() == UserId(); }
+
+void API::TakeOverGame(int64_t version) {
+  const preferences::Transaction together;
+  preferences::SetString(kKeySyncedPlayer, UserId());
+  DisownServerCopy();
+  Game::SetServerDataVer(version);
 }
 
 void API::UploadPrivateData(const std::string& key, const Json& section, Done done) {

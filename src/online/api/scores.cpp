@@ -109,7 +109,8 @@ void API::Prestige(std::function<void(bool, double)> done) {
     const double before = HistoyHuman();
     SetHistoyHuman(before + Game::ship->AmountOfPrestigeHuman());
     platform::log::Info("Pending humans: {} => {}", before, HistoyHuman());
-    if (!signedIn) return done(false, 0);
+    // The humans are the local game's, and count only for its own player.
+    if (!signedIn || !PlaysOwnGame()) return done(false, 0);
     SendPendingScore(kPrestigeTimeout,
                      [done](const Reply& reply) { done(reply.Succeeded(), json::GetDouble(reply.Data(), "human")); });
   });
@@ -118,8 +119,21 @@ void API::Prestige(std::function<void(bool, double)> done) {
 void API::TrySyncLBOfflineScore2Server() {
   if (HistoyHuman() == 0) return;
   HaveAuthenticated([](bool signedIn) {
-    if (signedIn) SendPendingScore(kPendingScoreTimeout, online::ReportSuccess({}));
+    if (signedIn && PlaysOwnGame()) SendPendingScore(kPendingScoreTimeout, online::ReportSuccess({}));
   });
+}
+
+Json API::PendingScore() {
+  if (HistoyHuman() == 0) return nullptr;
+  return {{"human", HistoyHuman()}, {"key", preferences::GetString(kKeyPendingScoreKey)}};
+}
+
+void API::SetPendingScore(const Json& section) {
+  const preferences::Transaction together;
+  SetHistoyHuman(json::GetDouble(section, "human"));
+  const std::string key = json::GetString(section, "key");
+  if (key.empty()) return preferences::DeleteKey(kKeyPendingScoreKey);
+  preferences::SetString(kKeyPendingScoreKey, key);
 }
 
 void API::GetLeaderboard(Leaderboard leaderboard, int /*count*/, DoneWithRanking done) {

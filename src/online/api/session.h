@@ -31,8 +31,12 @@ struct Session {
 
   /// A receipt for each mail that has been posted since the last save.
   Json unsavedMail = Json::array();
-  /// A receipt for each mail that has been posted in this run.
-  Json postedMail = Json::array();
+  /// The mail that came for a player whose game this is not, as receipts with the mail under "email". It waits for
+  /// their game to be loaded; the server keeps it meanwhile, since no save holds it.
+  Json heldMail = Json::array();
+  /// From the moment the present player's game is sent away until another player's game replaces it, or the switch
+  /// is given up. Nothing is acknowledged meanwhile.
+  bool switching = false;
 };
 
 Session& CurrentSession();
@@ -40,7 +44,8 @@ Session& CurrentSession();
 /// The last six characters of a user id; empty for a shorter one.
 std::string ShortId(const std::string& userId);
 
-/// Records whose server copy the local data version refers to. For another player than before, the version becomes 0.
+/// Makes the local game the signed-in player's when it is nobody's yet: a new game, or one saved before games had
+/// owners. A game that is another player's stays theirs until a download replaces it.
 void NoteSignedInPlayer(const std::string& playerId);
 
 /// Takes in the data of a "SyncDataVer" push.
