@@ -148,6 +148,7 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
   if (!samePlayer) {
     AccountSystem::LoadCurAccountDetail();
     Game::clanSys->TryLoadChatListFromServer({});
+    API::TrySyncLBOfflineScore2Server();
   }
   engine::World::LoadScene("ReloadingScene");
 }

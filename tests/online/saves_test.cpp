@@ -5,6 +5,7 @@
 
 #include "engine/drawing/text.h"
 #include "engine/world.h"
+#include "framework/l10n.h"
 #include "framework/ui.h"
 #include "framework/util.h"
 #include "game/email_system.h"
@@ -17,6 +18,7 @@
 
 namespace {
 
+using Tarnwell::L10N;
 using testing::ElementsAre;
 
 constexpr const char* kName = "ada@example.com";
@@ -256,6 +258,48 @@ TEST_F(CloudSave, MailArrivesOnceWhereverTheGameIsCutOff) {
     AccountSystem::LoginAccount(kName, kPassword);
     Settle();
     EXPECT_TRUE(Game::emailSys->emails.empty()) << "The server was never told that a save holds it";
+  });
+}
+
+TEST_F(CloudSave, ASwitchThatCannotSaveTheGameInTheCloudFirstAsksAndStaysWhenTold) {
+  PlayOnBothDevices();  // A's game is older than the account's copy.
+  OnDevice("a", [&] {
+    Launch();
+    const std::string account = API::UserId();
+    NewPlayer("Nova")->Ask({{"kind", "user.change"}, {"userName", "nova@example.com"}, {"newPassword", "nova's key"}});
+    const auto askedToGoOn = [] {
+      const auto& dialogs = Game::UI->showingDlgs;
+      return dialogs.size() == 1 && dialogs.back()->textContent->text() == L10N::T("TEXT_SWITCH_CLOUD_NEWER");
+    };
+
+    AccountSystem::LoginAccount("nova@example.com", "nova's key");
+    Settle();
+    ASSERT_TRUE(askedToGoOn());
+    Game::UI->showingDlgs.back()->OnButtonCancel();
+    Settle();
+    EXPECT_EQ(API::UserId(), account);
+    EXPECT_EQ(Game::player->HC(), 500);
+    Mail("Still for A");
+    Game::SaveData();
+    Settle();
+    EXPECT_EQ(Game::emailSys->emails.size(), 1u);
+
+    AccountSystem::LoginAccount("nova@example.com", "nova's key");
+    Settle();
+    ASSERT_TRUE(askedToGoOn());
+    Game::UI->showingDlgs.back()->OnButtonConfirm();
+    Settle();
+    EXPECT_NE(API::UserId(), account);
+    EXPECT_NE(Game::player->HC(), 500) << "Nova's account has a new game";
+    EXPECT_TRUE(Game::emailSys->emails.empty());
+    EXPECT_EQ(engine::World::SceneName(), "ReloadingScene");
+  });
+  OnDevice("c", [&] {
+    Launch();
+    AccountSystem::LoginAccount(kName, kPassword);
+    Settle();
+    EXPECT_EQ(Game::player->HC(), 700) << "the newer copy stays as it was";
+    EXPECT_TRUE(Game::emailSys->emails.empty()) << "the mail that the choice left behind was acknowledged on A";
   });
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -12,6 +14,7 @@
 #include "platform/files.h"
 #include "server/server.h"
 #include "support/test_support.h"
+#include "support/wire_cut.h"
 
 namespace {
 
@@ -39,8 +42,10 @@ class Device : public DriverProcess {
  public:
   /// With a `game`, the device starts from that one instead of what it has stored.
   Device(const std::string& name, const server::Server& backend, const Json& game = {})
-      : DriverProcess(test::TempFolder() / name,
-                      {"--server", backend.Url(), "--now", platform::clock::WorldUtcNow().ToIso()}) {
+      : Device(name, backend.Url(), game) {}
+
+  Device(const std::string& name, const std::string& url, const Json& game = {})
+      : DriverProcess(test::TempFolder() / name, {"--server", url, "--now", platform::clock::WorldUtcNow().ToIso()}) {
     Do(R"(pref Key_CurLanguage "English")");
     Do("pref Key_HaveAcceptPrivacy true");
     if (!game.is_null()) Do("pref Key_GameData " + Json(game.dump()).dump());
@@ -54,10 +59,10 @@ class Device : public DriverProcess {
     Do("run 0.5");
   }
 
-  void Bind() {
+  void Bind(const std::string& address = kAddress) {
     OpenAccount();
     Tap("DlgAccountSetting/Bind");
-    EnterCredentials("DlgBindAccount");
+    EnterCredentials("DlgBindAccount", address);
     Do(std::string("type DlgBindAccount/inputConfirmPassword ") + kPassword);
     Tap("DlgBindAccount/btnBind");
     for (const char* button : {"Dialog/ButtonConfirm", "DlgAccountSetting/ButtonClose", "DlgSetting/ButtonClose"}) {
@@ -65,12 +70,17 @@ class Device : public DriverProcess {
     }
   }
 
-  void LogIn() {
+  void LogIn(const std::string& address = kAddress) {
+    StartLogIn(address);
+    Reload("DlgChangeAccount/btnLogin");
+  }
+
+  /// Fills in the login, ready for the tap on its button.
+  void StartLogIn(const std::string& address) {
     OpenAccount();
     Tap("DlgAccountSetting/OnBtnChangeAccount");
     Tap("Dialog/ButtonConfirm");
-    EnterCredentials("DlgChangeAccount");
-    Reload("DlgChangeAccount/btnLogin");
+    EnterCredentials("DlgChangeAccount", address);
   }
 
   /// Taps a button that replaces the game.
@@ -115,6 +125,16 @@ class Device : public DriverProcess {
     return MailTitles();
   }
 
+  std::string Name() { return State()["player"]["name"]; }
+
+  /// Reads every mail there is, and gives their titles.
+  std::vector<std::string> ReadAllMail() {
+    std::vector<std::string> titles;
+    Do("run 1");
+    while (IsShown("UIActivity/goEmail") && titles.size() < 10) titles.push_back(ReadMail());
+    return titles;
+  }
+
   /// Waits for the mail button, and reads the newest mail. Gives its title.
   std::string ReadMail() {
     Do("until UIActivity/goEmail");
@@ -131,8 +151,8 @@ class Device : public DriverProcess {
     Tap("DlgSetting/Account");
   }
 
-  void EnterCredentials(const std::string& dialog) {
-    Do("type " + dialog + "/inputAccount " + kAddress);
+  void EnterCredentials(const std::string& dialog, const std::string& address) {
+    Do("type " + dialog + "/inputAccount " + address);
     Do("type " + dialog + "/inputPassword " + kPassword);
   }
 };
@@ -250,5 +270,127 @@ TEST(AccountMail, LoggingInToAnotherAccountLeavesThePlayersMailAndBringsTheAccou
   EXPECT_EQ(again.Gems(), gemsOfAccount + 30);
   again.Quit();
 }
+
+/// Where a switch from Mike's game to Nova's is cut off, and whose game the device holds after its restart.
+struct CutOff {
+  const char* name;
+  const char* request;
+  test::WireCut::Moment moment;
+  const char* player;
+};
+
+void PrintTo(const CutOff& cut, std::ostream* out) { *out << cut.name; }
+
+constexpr char kMike[] = "mike@orvalis.example";
+constexpr char kNova[] = "nova@orvalis.example";
+constexpr double kPendingOfMike = 520000;
+
+/// Each player's score on the all-time board.
+double TotalScore(const std::string& playerId) {
+  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
+  SQLite::Statement query(store, "SELECT score FROM scores WHERE board = -1 AND player = ?");
+  query.bind(1, playerId);
+  return query.executeStep() ? query.getColumn(0).getDouble() : 0;
+}
+
+/// Mike and Nova each have an account, and mail waiting for them. Mike plays on his own device, which holds his mail
+/// and a score that it has not sent yet, and logs in to Nova's account there; a crash cuts the switch off.
+class AccountSwitch : public testing::TestWithParam<CutOff> {
+ protected:
+  void SetUp() override {
+    Device nova("nova", backend, Driver::Fixture("middle"));
+    nova.Bind(kNova);
+    novaId = nova.PlayerId();
+    gemsOfNova = nova.Gems();
+    nova.Quit();
+    MailGems(novaId, "Welcome back, Nova", 30);
+
+    Json gameOfMike = Driver::Fixture("late");
+    gameOfMike["player"]["name"] = "Mike";
+    Device mike("mike", wire.Url(), gameOfMike);
+    mike.Bind(kMike);
+    mikeId = mike.PlayerId();
+    gemsOfMike = mike.Gems();
+    MailGems(mikeId, "Gift for Mike", 50);
+    mike.Quit();
+  }
+
+  /// Expects the device to hold wholly that player's game, with just that mail.
+  static void ExpectWhollyOf(Device& device, const std::string& name, const std::vector<std::string>& mail) {
+    EXPECT_EQ(device.Name(), name);
+    EXPECT_EQ(device.MailTitles(), mail) << name;
+    EXPECT_FALSE(device.IsShown("DlgDataVersionSelect")) << name;
+  }
+
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  test::WireCut wire{backend.Url()};
+  std::string novaId;
+  std::string mikeId;
+  int gemsOfNova = 0;
+  int gemsOfMike = 0;
+};
+
+TEST_P(AccountSwitch, LeavesTheDeviceWhollyOnePlayersAndLosesLeaksAndPaysNothingTwice) {
+  const CutOff& cut = GetParam();
+  {
+    Device mike("mike", wire.Url());
+    ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
+    mike.Do("pref Key_HistoryHuman " + std::to_string(kPendingOfMike));
+    mike.Do("run 11");  // An autosave holds the mail, and the server is told so.
+    mike.StartLogIn(kNova);
+    if (cut.request) wire.CutAt(cut.request, cut.moment);
+    mike.Do("tap DlgChangeAccount/btnLogin");
+    for (int frame = 0; frame < 100 && cut.request && !wire.HasCut(); ++frame) mike.Do("run 0.05");
+    ASSERT_TRUE(!cut.request || wire.HasCut());
+    if (!cut.request) {
+      mike.Do("gone PlayScene");
+      mike.Do("until PlayScene");
+    }
+    mike.Kill();
+  }
+
+  Device device("mike", wire.Url());
+  device.Do("run 3");
+  device.Do("until PlayScene");
+  if (std::string(cut.player) == "Mike") {
+    ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
+    device.LogIn(kNova);
+  }
+  ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
+  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Welcome back, Nova"));
+  EXPECT_EQ(device.Gems(), gemsOfNova + 30);
+
+  device.LogIn(kMike);
+  ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
+  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Mike"));
+  EXPECT_EQ(device.Gems(), gemsOfMike + 50);
+
+  device.LogIn(kNova);
+  ExpectWhollyOf(device, "Nova", {});
+  EXPECT_EQ(device.Gems(), gemsOfNova + 30) << "Nova's progress went to her copy when she left";
+  device.Quit();
+
+  Device other("mike-elsewhere", backend, Driver::Fixture("early"));
+  other.LogIn(kMike);
+  ExpectWhollyOf(other, "Mike", {});
+  EXPECT_EQ(other.Gems(), gemsOfMike + 50);
+  other.Quit();
+
+  EXPECT_EQ(TotalScore(mikeId), kPendingOfMike);
+  EXPECT_EQ(TotalScore(novaId), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutOff, AccountSwitch,
+    testing::Values(CutOff{"BeforeTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::BeforeTheRequest, "Mike"},
+                    CutOff{"DuringTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest, "Mike"},
+                    CutOff{"BeforeTheSignIn", "\"auth.password\"", test::WireCut::Moment::BeforeTheRequest, "Mike"},
+                    CutOff{"BeforeTheSignInsReply", "\"auth.password\"", test::WireCut::Moment::AfterTheRequest,
+                           "Mike"},
+                    CutOff{"AfterTheSignInsReply", "\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest, "Nova"},
+                    CutOff{"DuringTheDownload", "\"DownloadData\"", test::WireCut::Moment::AfterTheRequest, "Nova"},
+                    CutOff{"AfterTheDownload", "\"mail.ack\"", test::WireCut::Moment::BeforeTheRequest, "Nova"},
+                    CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, "Nova"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "support/wire_cut.h"
+
+#include <arpa/inet.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+namespace test {
+namespace {
+
+constexpr int kPollMillis = 50;
+
+int ConnectTo(const std::string& url) {
+  const size_t colonAt = url.rfind(':');
+  sockaddr_in address{AF_INET, htons(std::stoi(url.substr(colonAt + 1))), {htonl(INADDR_LOOPBACK)}};
+  const int descriptor = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+    close(descriptor);
+    return -1;
+  }
+  return descriptor;
+}
+
+void WriteAll(int descriptor, const std::string& bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t sent = send(descriptor, bytes.data() + written, bytes.size() - written, MSG_NOSIGNAL);
+    if (sent <= 0) return;
+    written += static_cast<size_t>(sent);
+  }
+}
+
+/// The text of the first frame in `input` and its length in bytes, or a length of 0 while it is incomplete.
+std::pair<std::string, size_t> FirstFrame(const std::string& input) {
+  if (input.size() < 2) return {{}, 0};
+  const auto byte = [&input](size_t at) { return static_cast<unsigned char>(input[at]); };
+  size_t at = 2;
+  uint64_t length = byte(1) & 0x7F;
+  if (length >= 126) {
+    const size_t lengthBytes = length == 126 ? 2 : 8;
+    if (input.size() < at + lengthBytes) return {{}, 0};
+    length = 0;
+    for (size_t i = 0; i < lengthBytes; ++i) length = length << 8 | byte(at + i);
+    at += lengthBytes;
+  }
+  const bool masked = (byte(1) & 0x80) != 0;
+  const size_t maskAt = at;
+  if (masked) at += 4;
+  if (input.size() < at + length) return {{}, 0};
+  std::string text = input.substr(at, length);
+  if (masked) {
+    for (size_t i = 0; i < text.size(); ++i) text[i] = static_cast<char>(text[i] ^ input[maskAt + i % 4]);
+  }
+  return {text, at + length};
+}
+
+}  // namespace
+
+WireCut::WireCut(const std::string& backendUrl) : backendUrl_(backendUrl) {
+  listener_ = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+  socklen_t size = sizeof address;
+  if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 || listen(listener_, 8) != 0 ||
+      getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    throw std::runtime_error("The wire cannot listen on loopback");
+  }
+  url_ = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+  acceptor_ = std::thread([this] { Accept(); });
+}
+
+WireCut::~WireCut() {
+  stopping_ = true;
+  acceptor_.join();
+  for (std::thread& thread : threads_) thread.join();
+  close(listener_);
+}
+
+void WireCut::CutAt(std::string text, Moment moment) {
+  const std::lock_guard lock(mutex_);
+  armedText_ = std::move(text);
+  armedMoment_ = moment;
+  cut_ = false;
+}
+
+void WireCut::Accept() {
+  while (!stopping_) {
+    pollfd waiting{listener_, POLLIN, 0};
+    if (poll(&waiting, 1, kPollMillis) <= 0) continue;
+    const int game = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+    if (game < 0) continue;
+    const int backend = ConnectTo(backendUrl_);
+    if (backend < 0) {
+      close(game);
+      continue;
+    }
+    threads_.emplace_back([this, game, backend] { Pump(game, backend); });
+  }
+}
+
+bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) {
+  if (!handshaken) {
+    const size_t end = input.find("\r\n\r\n");
+    if (end == std::string::npos) return true;
+    output += input.substr(0, end + 4);
+    input.erase(0, end + 4);
+    handshaken = true;
+  }
+  for (;;) {
+    const auto [text, length] = FirstFrame(input);
+    if (length == 0) return true;
+    const std::lock_guard lock(mutex_);
+    if (!armedText_.empty() && text.find(armedText_) != std::string::npos) {
+      if (armedMoment_ == Moment::AfterTheRequest) output += input.substr(0, length);
+      armedText_.clear();
+      cut_ = true;
+      return false;
+    }
+    output += input.substr(0, length);
+    input.erase(0, length);
+  }
+}
+
+void WireCut::Pump(int game, int backend) {
+  std::string fromGame;
+  bool handshaken = false;
+  bool open = true;
+  char buffer[1 << 16];
+  while (!stopping_ && open) {
+    pollfd ends[2] = {{game, POLLIN, 0}, {backend, POLLIN, 0}};
+    if (poll(ends, 2, kPollMillis) <= 0) continue;
+    if (ends[0].revents != 0) {
+      const ssize_t got = recv(game, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      fromGame.append(buffer, static_cast<size_t>(got));
+      std::string toBackend;
+      open = Passes(fromGame, toBackend, handshaken);
+      WriteAll(backend, toBackend);
+    }
+    if (open && ends[1].revents != 0) {
+      const ssize_t got = recv(backend, buffer, sizeof buffer, 0);
+      if (got <= 0) break;
+      WriteAll(game, std::string(buffer, static_cast<size_t>(got)));
+    }
+  }
+  // A cut connection stays open and silent until the game is gone, as a stalled network would.
+  while (!open && !stopping_) {
+    pollfd end{game, POLLIN, 0};
+    if (poll(&end, 1, kPollMillis) > 0 && recv(game, buffer, sizeof buffer, 0) <= 0) break;
+  }
+  close(game);
+  close(backend);
+}
+
+}  // namespace test

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace test {
+
+/// Stands between games and their backend on loopback, and can cut a game off at a chosen request, as a crash or a
+/// lost network would: from then on nothing more passes on that connection either way, though it stays open. The
+/// connections that come after pass as they are.
+///
+///     WireCut wire(backend.Url());
+///     wire.CutAt("\"DownloadData\"", WireCut::Moment::AfterTheRequest);
+///     DriverProcess game(folder, {"--server", wire.Url()});
+class WireCut {
+ public:
+  enum class Moment {
+    /// The request never reaches the backend.
+    BeforeTheRequest,
+    /// The backend takes the request, and its reply never reaches the game.
+    AfterTheRequest,
+  };
+
+  explicit WireCut(const std::string& backendUrl);
+  ~WireCut();
+  WireCut(const WireCut&) = delete;
+  WireCut& operator=(const WireCut&) = delete;
+
+  const std::string& Url() const { return url_; }
+
+  /// Cuts the connection at the next message from a game whose text holds `text`.
+  void CutAt(std::string text, Moment moment);
+  /// Whether that cut has been made.
+  bool HasCut() const { return cut_; }
+
+ private:
+  void Accept();
+  void Pump(int game, int backend);
+  /// Whether the messages that have come complete in `input` may pass.
+  bool Passes(std::string& input, std::string& output, bool& handshaken);
+
+  std::string backendUrl_;
+  std::string url_;
+  int listener_ = -1;
+  std::atomic<bool> stopping_ = false;
+  std::atomic<bool> cut_ = false;
+  std::mutex mutex_;
+  std::string armedText_;
+  Moment armedMoment_ = Moment::BeforeTheRequest;
+  std::vector<std::thread> threads_;
+  std::thread acceptor_;
+};
+
+}  // namespace test
