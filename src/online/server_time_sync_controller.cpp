@@ -62,5 +62,8 @@ void ServerTimeSyncController::CheckLocalTime() {
   if (gap > Global::MAX_DATE_INTERVEL_WITH_SERVER * kReportedShareOfGap) {
     OperateLogManager::Instance().LogNeedSyncLocalTime(UtcNow().ToUnixMilliseconds(), API::ServerTime(), hoursAhead);
   }
-  if (gap > Global::MAX_DATE_INTERVEL_WITH_SERVER) Tarnwell::UI::ShowDialog(prefabDlgDeviceTime);
+  // Each resume asks the server again, and a wrong clock would stack one alert for each absence.
+  if (gap > Global::MAX_DATE_INTERVEL_WITH_SERVER && !_dlgDeviceTime) {
+    _dlgDeviceTime = Tarnwell::UI::ShowDialog(prefabDlgDeviceTime);
+  }
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/prefab.h"
+#include "engine/ref.h"
 #include "framework/behaviour.h"
+#include "framework/dialog.h"
 #include "platform/date_time.h"
 
 /// Watches the device's clock against the server's. It reports one that has drifted, and asks the player to correct
@@ -28,6 +30,8 @@ class ServerTimeSyncController final : public Tarnwell::SceneBehaviour {
  private:
   void OnTimeReply(bool success, DateTime requestTime);
 
+  /// The dialog while it is open.
+  engine::Ref<Tarnwell::Dialog> _dlgDeviceTime;
   double _nextSyncTime = INTERVAL_DEFAULT;
   /// Seconds since the last request.
   double _curTime = 0;

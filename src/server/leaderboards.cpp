@@ -1,5 +1,9 @@
 #include <algorithm>
+#include <cctype>
 #include <limits>
+#include <optional>
+#include <string>
+#include <string_view>
 
 #include "server/features.h"
 
@@ -14,6 +18,8 @@ constexpr int kKeysPerWeek = 500;
 /// Besides the keys of this week and of last week, whose boards can still be seen, the newest are kept whatever
 /// their age, for the game that sends its pending score again after a long time.
 constexpr int kOlderKeysKept = 32;
+/// The devices, or fresh installations, of one player whose numbered keys are remembered: the most recently scoring.
+constexpr int kSeriesKept = 32;
 
 int64_t WeekAt(int64_t time) { return (time - kFirstMondayMs) / kWeekMs; }
 
@@ -52,17 +58,69 @@ void ForgetOldKeys(Store& store, const std::string& player, int64_t week) {
   store.Run("DELETE FROM scoreKeyWeeks WHERE player = ? AND week < ?", {player, week - 1});
 }
 
+void RequireRoomForANewKey(Call& call, int64_t week) {
+  const Json keysThisWeek =
+      call.store.Value("SELECT count(*) FROM scoreKeyWeeks WHERE player = ? AND week = ?", {call.player, week});
+  Require(keysThisWeek < kKeysPerWeek, refusal::kThrottled);
+}
+
+/// A key that a device numbers, `SERIES-NUMBER`: the series names the device and its number grows with each new
+/// pending score. Other keys are random.
+struct NumberedKey {
+  std::string series;
+  int64_t number;
+};
+
+std::optional<NumberedKey> ReadNumberedKey(const std::string& key) {
+  constexpr size_t kLongestSeries = 64;
+  constexpr size_t kLongestNumber = 18;
+  const size_t dash = key.find('-');
+  if (dash == std::string::npos || dash == 0 || dash > kLongestSeries) return std::nullopt;
+  const std::string_view series(key.data(), dash);
+  const std::string_view digits = std::string_view(key).substr(dash + 1);
+  const auto isHex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+  const auto isDigit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+  if (!std::ranges::all_of(series, isHex) || digits.empty() || digits.size() > kLongestNumber ||
+      !std::ranges::all_of(digits, isDigit)) {
+    return std::nullopt;
+  }
+  return NumberedKey{std::string(series), std::stoll(std::string(digits))};
+}
+
+/// A device sends a new number only once its last one has been confirmed, so a number below the newest that the
+/// server has seen from that device is a replay, however long ago it first came: it counts nothing. Only the newest
+/// number of each series is kept, for a bounded number of series.
+double UncountedPartOfNumbered(Call& call, const std::string& key, const NumberedKey& numbered, double score,
+                               int64_t week) {
+  const Json newest = call.store.Row("SELECT number, score FROM scoreSeries WHERE player = ? AND series = ?",
+                                     {call.player, numbered.series});
+  const bool known = newest.is_object();
+  if (known && numbered.number < json::GetInt64(newest, "number")) return 0;
+  const bool same = known && numbered.number == json::GetInt64(newest, "number");
+  const double counted = same ? json::GetDouble(newest, "score") : 0;
+  if (score <= counted) return 0;
+  if (!same) {
+    RequireRoomForANewKey(call, week);
+    call.store.Run("INSERT OR REPLACE INTO scoreKeyWeeks VALUES (?, ?, ?)", {call.player, key, week});
+  }
+  call.store.Run("INSERT OR REPLACE INTO scoreSeries VALUES (?, ?, ?, ?)",
+                 {call.player, numbered.series, numbered.number, score});
+  call.store.Run(R"(DELETE FROM scoreSeries WHERE player = ?1
+                      AND rowid NOT IN (SELECT rowid FROM scoreSeries WHERE player = ?1 ORDER BY rowid DESC LIMIT ?2))",
+                 {call.player, kSeriesKept});
+  ForgetOldKeys(call.store, call.player, week);
+  return score - counted;
+}
+
 /// How much of `score` has not been counted under the request's key before.
 double UncountedPart(Call& call, double score, int64_t week) {
   const std::string key = call.Tag("key");
   if (key.empty()) return score;
+  if (const auto numbered = ReadNumberedKey(key)) return UncountedPartOfNumbered(call, key, *numbered, score, week);
+
   const Json counted = call.store.Value("SELECT score FROM scoreKeys WHERE player = ? AND key = ?", {call.player, key});
   if (score <= json::AsDouble(counted)) return 0;
-  if (counted.is_null()) {
-    const Json keysThisWeek =
-        call.store.Value("SELECT count(*) FROM scoreKeyWeeks WHERE player = ? AND week = ?", {call.player, week});
-    Require(keysThisWeek < kKeysPerWeek, refusal::kThrottled);
-  }
+  if (counted.is_null()) RequireRoomForANewKey(call, week);
   call.store.Run("INSERT OR REPLACE INTO scoreKeys VALUES (?, ?, ?)", {call.player, key, score});
   call.store.Run("INSERT OR REPLACE INTO scoreKeyWeeks VALUES (?, ?, ?)", {call.player, key, week});
   ForgetOldKeys(call.store, call.player, week);

@@ -45,6 +45,9 @@ CREATE INDEX IF NOT EXISTS scoresByRank ON scores (board, score DESC, reachedAt,
 CREATE TABLE IF NOT EXISTS scoreKeys (player TEXT, key TEXT, score REAL NOT NULL, PRIMARY KEY (player, key));
 -- The week in which a key last counted. A key without one is older than last week.
 CREATE TABLE IF NOT EXISTS scoreKeyWeeks (player TEXT, key TEXT, week INTEGER NOT NULL, PRIMARY KEY (player, key));
+-- For a key that a device numbers: the device's newest number and what it counted. Its lower numbers count nothing.
+CREATE TABLE IF NOT EXISTS scoreSeries (
+  player TEXT, series TEXT, number INTEGER NOT NULL, score REAL NOT NULL, PRIMARY KEY (player, series));
 CREATE TABLE IF NOT EXISTS weeks (week INTEGER PRIMARY KEY, rewarded INTEGER NOT NULL DEFAULT 0);
 
 CREATE TABLE IF NOT EXISTS mail (id INTEGER PRIMARY KEY, player TEXT NOT NULL, sentAt INTEGER NOT NULL, mail TEXT NOT NULL);

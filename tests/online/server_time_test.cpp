@@ -13,13 +13,20 @@ class ServerTime : public OnlineTest {
         [this](engine::Node& root) {
           root.AddChild("Mask");
           root.AddChild("Content");
-          root.Add<Tarnwell::Dialog>();
+          shown = &root.Add<Tarnwell::Dialog>();
           ++warnings;
         };
     Settle();
   }
 
+  /// The player closes the dialog.
+  void CloseWarning() {
+    if (shown) shown->DestroyGameObject();
+    Frame();
+  }
+
   int warnings = 0;
+  engine::Ref<Tarnwell::Dialog> shown;
 };
 
 TEST_F(ServerTime, ThePlayerIsToldOfAClockThatIsMoreThanSixHoursOffEitherWay) {
@@ -32,6 +39,7 @@ TEST_F(ServerTime, ThePlayerIsToldOfAClockThatIsMoreThanSixHoursOffEitherWay) {
     engine::World::Pause(false);
     Settle();
     EXPECT_EQ(warnings, told) << hours;
+    CloseWarning();
     platform::clock::ShiftDevice(-hours * 3600);
   }
 }

@@ -1,3 +1,4 @@
+#include "data/config.h"
 #include "data/global.h"
 #include "game/game_fixture.h"
 #include "game/skills/skill_system.h"
@@ -165,6 +166,63 @@ TEST_F(Skills, AShopPayoutComesExactlyOnceWheneverTheGameIsClosed) {
       RunFor(5);
       EXPECT_NEAR(Game::player->SC(), payout, 1e-3);
     }
+  }
+}
+
+TEST_F(Skills, AClockBehindTheSaveNeitherCastsNorTakesTime) {
+  struct Case {
+    const char* what;
+    double behind;
+    bool restart;
+    bool savedWithoutItsMoment;
+  };
+  const Json newGame = Saved();
+  for (const auto& [what, behind, restart, savedWithoutItsMoment] : {
+           Case{"a save stamped 3 s after the clock", 3, true, false},
+           Case{"a save stamped 60 s after the clock", 60, true, false},
+           Case{"a cloud copy from a device whose clock is a day ahead", 86400, true, false},
+           Case{"a save of today's form stamped 3 s after the clock", 3, true, true},
+           Case{"a save of today's form stamped 60 s after the clock", 60, true, true},
+           Case{"a cloud copy of today's form from a device a day ahead", 86400, true, true},
+           Case{"a clock set back 60 s while the app is away", 60, false, false},
+       }) {
+    SCOPED_TRACE(what);
+    Load(newGame);
+    WaitOnALongLeg();
+    const double gems = Game::player->HC();
+    const int target = Game::ship->currentTarget->id;
+    GOSkill& cooling = Skill("SK_SPEEDBOOST");
+    Cool(cooling, 30);
+    auto& cast = Skill<GOSkillSpeedBoost>("SK_SPEEDBOOST_HC2");
+    cast.BeginSkill();
+    RunFor(5);
+
+    if (restart) {
+      Json saved = Saved();
+      if (savedWithoutItsMoment) {
+        for (Json& entry : saved[Config::KEY_D_SKILL_RUNNER]["skills"]) entry.erase("dateSaved");
+      }
+      platform::clock::ShiftDevice(-behind);
+      Load(saved);
+    } else {
+      engine::World::Pause(true);
+      platform::clock::ShiftDevice(-behind);
+      engine::World::Pause(false);
+    }
+    RunFor(5);
+
+    EXPECT_EQ(Game::player->SC(), 0);
+    EXPECT_EQ(Game::player->HC(), gems);
+    EXPECT_EQ(Game::ship->currentTarget->id, target);
+    for (const GOSkill* shop : Game::goSkillRunner->GetSkillsByGroup(SkillGroup::StoreList)) {
+      if (shop != &cast) {
+        EXPECT_EQ(shop->state, State::Ready) << shop->sdSkill->key;
+      }
+    }
+    EXPECT_NEAR(cooling.RemaindCD(), 20, 0.05);
+    EXPECT_NEAR(cast.RemaindDuration(), cast.Duration() - 10, 0.05);
+    EXPECT_EQ(SpeedFactor(), cast.Boost());
+    platform::clock::ShiftDevice(behind);
   }
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "platform/clock.h"
 #include "server/backend_fixture.h"
 #include "server/store.h"
@@ -51,6 +53,52 @@ TEST_F(Leaderboards, AReplayedScoreNeverCountsTwiceHoweverManyCameBetween) {
   ada = Player("ada");
   EXPECT_EQ(ada->Do(Score("150", "first"))["human"], 50);
   EXPECT_EQ(ada->Do(Score("1", "newest"))["human"], 51);
+}
+
+TEST_F(Leaderboards, ANumberedKeyReplayedWeeksLaterCountsNothingWhileTheOthersKeepTodaysRule) {
+  const std::string phone = "9f3ad1c0e2b44a7d8c61f05b3e927a4d", tablet = "04be7c19d2f3a85e6b70c4d1e9a23f58";
+  auto ada = Player("ada");
+  // The phone's score counts, but its reply is lost, so the phone keeps it pending. Two weeks later the tablet scores
+  // 33 times, and then the phone comes back.
+  ada->Do(Score("520000", phone + "-1"));
+  platform::clock::Advance(14 * kDay);
+  for (int i = 1; i <= 33; ++i) ada->Do(Score("1", tablet + "-" + std::to_string(i)));
+  EXPECT_EQ(ada->Do(Score("520000", phone + "-1"))["human"], 33);
+  EXPECT_EQ(ada->Do("LeaderboardTotal")["selfEntries"][0]["Human"], 520033);
+
+  // What the pending score has grown by still counts, and so do the phone's next numbers; an old one never again.
+  EXPECT_EQ(ada->Do(Score("520010", phone + "-1"))["human"], 43);
+  EXPECT_EQ(ada->Do(Score("5", phone + "-2"))["human"], 48);
+  EXPECT_EQ(ada->Do(Score("520010", phone + "-1"))["human"], 48);
+  EXPECT_EQ(ada->Do(Score("1", tablet + "-33"))["human"], 48);
+  EXPECT_EQ(ada->Do("LeaderboardTotal")["selfEntries"][0]["Human"], 520048);
+
+  // Another player's numbers are their own, and a key of another form keeps its rule.
+  auto bob = Player("bob");
+  EXPECT_EQ(bob->Do(Score("7", phone + "-1"))["human"], 7);
+  EXPECT_EQ(ada->Do(Score("3", "not-numbered"))["human"], 51);
+  EXPECT_EQ(ada->Do(Score("3", "not-numbered"))["human"], 51);
+}
+
+TEST_F(Leaderboards, NumberedKeysAreRememberedForABoundedNumberOfDevicesAndWeeklyBounded) {
+  auto ada = Player("ada");
+  for (int device = 0; device < 40; ++device) {
+    for (int number = 1; number <= 3; ++number) {
+      ada->Do(Score("1", fmt::format("{:032x}-{}", device + 1, number)));
+    }
+  }
+  EXPECT_EQ(ada->Do(Score("1", fmt::format("{:032x}-{}", 40, 2)))["human"], 120) << "a remembered device's replay";
+  for (int i = 0; i < 380; ++i) ada->Do(Score("1", fmt::format("{:032x}-{}", 41, i + 1)));
+  EXPECT_EQ(ada->Try(Score("1", fmt::format("{:032x}-{}", 41, 1000))), "THROTTLED");
+
+  platform::clock::Advance(14 * kDay);
+  ada->Do(Score("1", fmt::format("{:032x}-{}", 41, 1000)));
+  const std::string id = ada->Id();
+  StopServer();
+  server::Store store(options.dataDir);
+  EXPECT_EQ(store.Value("SELECT count(*) FROM scoreSeries WHERE player = ?", {id}), 32);
+  EXPECT_EQ(store.Value("SELECT count(*) FROM scoreKeyWeeks WHERE player = ?", {id}), 1);
+  EXPECT_EQ(store.Value("SELECT count(*) FROM scoreKeys WHERE player = ?", {id}), 0);
 }
 
 TEST_F(Leaderboards, APlayersKeysAreBoundedAndNewOnesBeyondAWeeksShareWaitForMonday) {

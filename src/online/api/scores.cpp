@@ -1,6 +1,9 @@
 // The prestige score, the rankings and other players.
 
+#include <fmt/core.h>
+
 #include <chrono>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -31,9 +34,24 @@ constexpr std::chrono::seconds kPendingScoreTimeout{30};
 /// Names the pending score until it is confirmed. For a repeated key the server adds only what the score has grown by.
 constexpr const char* kKeyPendingScoreKey = "Key_HistoryHumanKey";
 
+/// The device's keys are `SERIES-NUMBER`, numbered in order, so that the server can tell a replay of an older one
+/// however long ago it came.
+constexpr const char* kKeyScoreKeySeries = "Key_ScoreKeySeries";
+constexpr const char* kKeyScoreKeyNumber = "Key_ScoreKeyNumber";
+
+std::string NewPendingScoreKey() {
+  if (!preferences::HasKey(kKeyScoreKeySeries)) {
+    preferences::SetString(kKeyScoreKeySeries, platform::BackendClient::NewKey());
+  }
+  const int64_t number = preferences::GetInt64(kKeyScoreKeyNumber) + 1;
+  preferences::SetInt(kKeyScoreKeyNumber, number);
+  return fmt::format("{}-{}", preferences::GetString(kKeyScoreKeySeries), number);
+}
+
 void SendPendingScore(std::chrono::milliseconds timeout, ReplyHandler onReply) {
   if (!preferences::HasKey(kKeyPendingScoreKey)) {
-    preferences::SetString(kKeyPendingScoreKey, platform::BackendClient::NewKey());
+    const preferences::Transaction together;
+    preferences::SetString(kKeyPendingScoreKey, NewPendingScoreKey());
   }
   const std::string key = preferences::GetString(kKeyPendingScoreKey);
   const double sent = API::HistoyHuman();

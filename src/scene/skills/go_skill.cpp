@@ -8,6 +8,7 @@
 #include "framework/l10n.h"
 #include "game/amount.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "game/ship/ship.h"
 #include "game/skills/skill_system.h"
 #include "platform/clock.h"
@@ -102,18 +103,23 @@ void GOSkill::OnApplicationPause(bool paused) {
 
 void GOSkill::RememberTiming() {
   const double secondsUntilReady = state == State::Ready ? 0 : readyUnityTime - Now();
-  _readyDateTime = platform::clock::UtcNow().AddSeconds(secondsUntilReady);
+  _timingDateTime = platform::clock::UtcNow();
+  _readyDateTime = _timingDateTime.AddSeconds(secondsUntilReady);
   _remaindDuration = state == State::Pausing ? Bounded(RemaindDuration()) : 0;
 }
 
 void GOSkill::ForgetTiming() {
   // Long ago rather than now, because the shop's speed boost counts in an absence up to this date.
-  _readyDateTime = DateTime::UnixEpoch();
+  _readyDateTime = _timingDateTime = DateTime::UnixEpoch();
   _remaindDuration = 0;
   unpaid_ = false;
 }
 
-double GOSkill::SecondsUntilReadyDate() const { return (_readyDateTime - platform::clock::UtcNow()).TotalSeconds(); }
+double GOSkill::SecondsUntilReadyDate() const {
+  // A clock that stands behind the moment of the reckoning, as on a device whose clock runs behind the one that saved,
+  // has let no time pass: the skill waits and casts exactly as long as it had left then.
+  return (_readyDateTime - std::max(platform::clock::UtcNow(), _timingDateTime)).TotalSeconds();
+}
 
 void GOSkill::SetupRelatedObjects() {
   if (state == State::Casting || state == State::Pausing) BreakOff();
@@ -133,7 +139,9 @@ void GOSkill::RestoreState() {
   }
 
   const double untilReady = SecondsUntilReadyDate();
-  if (untilReady <= 0) {
+  // The dates are kept to the millisecond, and a ready skill is saved with the moment of the save.
+  constexpr double kDateResolution = 0.001;
+  if (untilReady <= kDateResolution) {
     state = State::Ready;
   } else if (untilReady < CD() || !isShopSkill) {
     state = State::Cooling;
@@ -180,8 +188,14 @@ void GOSkill::loadJson(const Json& json) {
   const auto remaindDuration = platform::ParseDouble(GetString(json, "remaindDuration"));
   if (dateReady == kMissing || !remaindDuration) return;
 
-  const bool representable = dateReady <= DateTime::MaxValue().ToUnixMilliseconds();
-  _readyDateTime = representable ? DateTime::FromUnixMilliseconds(dateReady) : DateTime::UnixEpoch();
+  const auto dateOrEpoch = [](int64_t milliseconds) {
+    const bool representable = milliseconds <= DateTime::MaxValue().ToUnixMilliseconds();
+    return representable ? DateTime::FromUnixMilliseconds(milliseconds) : DateTime::UnixEpoch();
+  };
+  _readyDateTime = dateOrEpoch(dateReady);
+  // A game saved before the skills kept this moment took it with the player's, whose section is read first.
+  const int64_t dateSaved = GetInt64(json, "dateSaved", kMissing);
+  _timingDateTime = dateSaved == kMissing ? DateTime::FromBinary(Game::player->dateLastSave) : dateOrEpoch(dateSaved);
   _remaindDuration = Bounded(*remaindDuration);
   unpaid_ = InGroup(SkillGroup::StoreList) && GetBool(json, "unpaid");
 }
@@ -192,6 +206,7 @@ Json GOSkill::dumpJson() {
       {"id", sdSkill->id},
       {"dateReady", _readyDateTime.ToUnixMilliseconds()},
       {"remaindDuration", platform::NumberText(_remaindDuration)},
+      {"dateSaved", _timingDateTime.ToUnixMilliseconds()},
   };
   if (unpaid_ && InGroup(SkillGroup::StoreList)) entry["unpaid"] = true;
   return entry;

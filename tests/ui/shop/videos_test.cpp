@@ -75,6 +75,21 @@ TEST(AdBoost, EachWatchedVideoAddsFourHoursUntilTwentyAreLeft) {
   EXPECT_FALSE(d.IsEnabled("UIShopAdBoostCell/btnWatch"));
 }
 
+TEST(AdBoost, AClockSetBackGivesNoMoreOfTheBoostThanWasLeft) {
+  Shopper d;
+  d.EnterShop();
+  AdBoostController& boost = *AdBoostController::instance();
+  boost.WatchAdSuccess();
+  d.Run(2);
+  d.ShiftClock(-3600);
+  d.Run(2);
+  EXPECT_NEAR(boost.RemaindTime().TotalSeconds(), 4 * 3600 - 4, 0.1);
+  d.Away(0);
+  d.ShiftClock(-60);
+  d.Away(60);
+  EXPECT_NEAR(boost.RemaindTime().TotalSeconds(), 4 * 3600 - 64, 0.2);
+}
+
 TEST(VideoShip, PaysOnceForAWatchedVideoThoughItsDialogHasClosed) {
   Shopper d;
   d.EnterShop(10);
