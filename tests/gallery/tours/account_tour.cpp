@@ -27,7 +27,16 @@ GALLERY_TOUR(account) {
   tour.Tap("Dialog/ButtonConfirm");
   tour.Shot("login");
 
+  // The account's copy is now newer than the game, which cannot go to it before the switch.
   tour.SetPref("Key_ServerDataVer", "0");
+  tour.Type("DlgChangeAccount/inputAccount", "mike@orvalis.example");
+  tour.Type("DlgChangeAccount/inputPassword", "moonshine");
+  tour.Tap("DlgChangeAccount/btnLogin");
+  tour.Until("Dialog/ButtonCancel");
+  tour.Shot("switch_warning");
+  tour.Tap("Dialog/ButtonCancel");
+  tour.Gone("Dialog/ButtonCancel");
+
   tour.LoadScene("PlayScene");
   tour.Until("DlgDataVersionSelect");
   tour.Shot("choice");
