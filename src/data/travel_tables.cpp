@@ -192,6 +192,10 @@ std::vector<const SDAlien*> SDLoot::LootAliens() const {
   return aliens;
 }
 
+size_t SDLoot::AlienCount() const {
+  return listMust.size() + static_cast<size_t>(lootAmountPool1 + lootAmountPool2 + lootAmountPool3);
+}
+
 void SDLootDataManager::Link(SDLoot& loot, const CSVRow& dict) const {
   loot.listMust = ResolveIds(dict, "must", aliens_);
   loot.listPool1 = ResolveIds(dict, "pool1", aliens_);

@@ -185,6 +185,8 @@ class SDLoot final : public CSVDataObject {
   void loadFromDictionary(const Tarnwell::CSVRow& dict) override;
   /// A new draw.
   std::vector<const SDAlien*> LootAliens() const;
+  /// How many aliens each draw gives.
+  size_t AlienCount() const;
 
   std::vector<const SDAlien*> listMust;
   std::vector<const SDAlien*> listPool1;

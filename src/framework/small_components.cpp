@@ -3,11 +3,13 @@
 #include "engine/drawing/camera.h"
 #include "engine/drawing/screen.h"
 #include "engine/drawing/text.h"
+#include "engine/drawing/typesetter.h"
 #include "engine/time.h"
 #include "engine/widgets/input_field.h"
 #include "framework/device.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
+#include "platform/text.h"
 
 namespace Tarnwell {
 
@@ -54,7 +56,13 @@ void InputFieldName::OnCreate() {
 }
 
 void InputFieldName::OnValueChanged(std::string text) {
-  std::erase_if(text, [](char character) { return DisableChars.find(character) != DisableChars.npos; });
+  // Composed, so that a mark that the fonts lack on its own is drawn as part of its letter.
+  std::u32string characters = platform::DecodeUtf8(platform::Composed(text));
+  std::erase_if(characters, [](char32_t character) {
+    const bool disabled = character < 0x80 && DisableChars.find(static_cast<char>(character)) != DisableChars.npos;
+    return disabled || platform::IsControlOrFormat(character) || !engine::typesetter::CanDraw(character);
+  });
+  text = platform::EncodeUtf8(characters);
   if (text != _inputField->Value()) _inputField->SetValue(text);
 }
 

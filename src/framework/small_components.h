@@ -57,7 +57,8 @@ class CameraSizeAdjuster final : public SceneBehaviour {
 
 }  // namespace Tarnwell
 
-/// Keeps punctuation and blanks out of the input field on its node.
+/// Keeps punctuation, blanks, controls, format characters and what no font of the game can draw out of the input field
+/// on its node.
 class InputFieldName final : public engine::Component {
  public:
   static constexpr std::string_view DisableChars = "`!@#$%^&*-+=|\\;:\"',.?/ ";

@@ -54,20 +54,21 @@ void Grant(const EmailAttachment& attachment, double& amountHC, std::vector<cons
 
 }  // namespace
 
-bool EmailAttachment::Grants() const {
+double EmailAttachment::Pays() const {
   switch (type) {
     case Type::SC:
     case Type::HC:
     case Type::Science:
-      return Amount(*this) > 0;
+      return Amount(*this);
     case Type::Alien:
-      return Game::alienDataManager.GetObjectByID(objId) != nullptr;
+      return Game::alienDataManager.GetObjectByID(objId) ? 1 : 0;
     case Type::Loot:
-      return Game::lootDataManager.GetObjectByID(objId) != nullptr;
+      if (const SDLoot* loot = Game::lootDataManager.GetObjectByID(objId)) return double(loot->AlienCount());
+      break;
     case Type::None:
       break;
   }
-  return false;
+  return 0;
 }
 
 void EmailAttachment::loadJson(const Json& json) {

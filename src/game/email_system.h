@@ -19,8 +19,10 @@ class EmailAttachment final : public IJsonPersistable {
   Json dumpJson() override;
 
   /// Whether reading the mail gives anything for it: a positive amount of a currency, an alien that the table knows,
-  /// or a row of the loot table. The others are skipped, and the mail shows none of them.
-  bool Grants() const;
+  /// or a row of the loot table that draws aliens. The others are skipped, and the mail shows none of them.
+  bool Grants() const { return Pays() > 0; }
+  /// What reading the mail gives for it: the amount of a currency, or the number of aliens, whatever `count` says.
+  double Pays() const;
 
   int64_t id = 0;
   Type type = Type::None;

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -25,6 +26,9 @@ const fs::path& AssetFolder() {
   static const fs::path folder = fs::canonical("/proc/self/exe").parent_path().parent_path() / "assets";
   return folder;
 }
+
+// The write then returns EFBIG, which the callers take for a full disk.
+void FailWritesBeyondTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 std::optional<std::string> ReadFile(const fs::path& file) {
   gchar* bytes = nullptr;

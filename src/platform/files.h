@@ -16,6 +16,10 @@ std::filesystem::path DefaultDataFolder();
 /// `assets` beside the folder that holds the program.
 const std::filesystem::path& AssetFolder();
 
+/// Makes a write beyond the limit on the size of a file fail as on a full disk, where the system would otherwise end
+/// the program. Each program calls this first.
+void FailWritesBeyondTheSizeLimit();
+
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 

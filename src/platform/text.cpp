@@ -90,6 +90,36 @@ std::string EncodeUtf8(std::u32string_view characters) {
   return text;
 }
 
+std::string Composed(std::string_view text) {
+  const std::string valid = EncodeUtf8(DecodeUtf8(text));
+  char* composed = g_utf8_normalize(valid.data(), static_cast<gssize>(valid.size()), G_NORMALIZE_NFC);
+  std::string result = composed ? composed : valid;
+  g_free(composed);
+  return result;
+}
+
+bool IsControlOrFormat(char32_t character) {
+  switch (g_unichar_type(character)) {
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_LINE_SEPARATOR:
+    case G_UNICODE_PARAGRAPH_SEPARATOR:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HasVisibleCharacter(std::string_view text) {
+  // Letters or a symbol by their class, yet drawn as empty space.
+  constexpr char32_t kFillers[] = {0x115F, 0x3164, 0xFFA0, 0x2800};
+  return std::ranges::any_of(DecodeUtf8(text), [&](char32_t character) {
+    return !g_unichar_isspace(character) && !IsControlOrFormat(character) && !g_unichar_iszerowidth(character) &&
+           g_unichar_type(character) != G_UNICODE_UNASSIGNED && g_unichar_type(character) != G_UNICODE_SURROGATE &&
+           std::ranges::find(kFillers, character) == std::end(kFillers);
+  });
+}
+
 size_t CharacterCount(std::string_view text) { return DecodeUtf8(text).size(); }
 
 std::string FirstCharacters(std::string_view text, size_t count) {

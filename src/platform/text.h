@@ -28,6 +28,17 @@ std::string ToUpper(std::string_view text);
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 
+/// In Unicode's canonical composition (NFC): a letter and the marks on it become one character wherever there is one.
+std::string Composed(std::string_view text);
+
+/// Controls (Cc), format characters (Cf) such as the zero-width space and the marks of direction, and the line and
+/// paragraph separators. None of them shows, and some change how the letters around them show.
+bool IsControlOrFormat(char32_t character);
+
+/// Whether a character of the text leaves a mark of its own: one that is neither blank, nor a control or format
+/// character, nor a mark that only combines with the letter before it, nor a filler that stands for nothing.
+bool HasVisibleCharacter(std::string_view text);
+
 size_t CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, size_t count);
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/random.h"
 #include "platform/text.h"
 #include "server/clans/clans.h"
@@ -38,11 +40,18 @@ Json Bind(Call& call) {
   });
 }
 
+/// A name shows on every board as it is stored, so it has to show at all and to show what it says.
+std::string DisplayName(Call& call) {
+  const std::string name = call.Text("displayName", kDisplayName);
+  const bool showsAsWritten = std::ranges::none_of(platform::DecodeUtf8(name), platform::IsControlOrFormat);
+  Require(showsAsWritten && platform::HasVisibleCharacter(name), refusal::kBadText);
+  return name;
+}
+
 Json Rename(Call& call) {
   const std::string flag = json::GetString(call.Field("scriptData"), "nationalFlag");
   Require(flag.size() <= kMaxFlagBytes, refusal::kBadText);
-  call.store.Run("UPDATE players SET displayName = ?, flag = ? WHERE id = ?",
-                 {call.Text("displayName", kDisplayName), flag, call.player});
+  call.store.Run("UPDATE players SET displayName = ?, flag = ? WHERE id = ?", {DisplayName(call), flag, call.player});
   return {{"nationalFlag", flag}};
 }
 

@@ -103,6 +103,15 @@ class ClanScreens : public testing::Test {
     return text;
   }
 
+  /// The paid tasks of this upgrade as the server counts them, from which it tells the next price.
+  static int PaidTasksOnTheServer() {
+    test::RawSocket onlooker(platform::ServerUrl());
+    onlooker.Upgrade();
+    onlooker.Ask(test::DeviceSignIn("onlooker"));
+    const Json summary = onlooker.Ask(test::Event("GetPlayerShortInfo", {{"PlayerId", API::UserId()}})).value();
+    return summary["scriptData"]["playerInfo"]["clan"]["countPaidTaskThisUpgrade"];
+  }
+
   std::string ScreenText() { return platform::Join(d.Screen().texts, "\n"); }
   std::string LastBubble() { return d.Find("UIMessage/TextMessage").back().text; }
   int Spent() { return kGems - std::stoi(d.State()["player"]["rmb"].get<std::string>()); }
@@ -395,6 +404,27 @@ TEST_F(ClanScreens, APaidTaskStartsOnlyIfItWasPaidOrHasBecomeFreeMeanwhile) {
   EXPECT_FALSE(d.IsShown("VXGuildTaskController"));
   EXPECT_TRUE(d.IsShown("GuildStationController/GoChannelCD"));
   EXPECT_EQ(Game::player->HC(), 100);
+}
+
+TEST_F(ClanScreens, APaidTaskThatCannotBePaidIsNotAskedForSoTheNextCostsTheSame) {
+  Found();
+  PlayTheFreeTask();
+  d.Until("GuildStationController/GoChannelCD", 2);
+  Game::player->AddCurrency(Currency::HC, 1000, LogSource::Email);
+  Tap("GuildStationController/OnPaidChannelButton");
+  // While the question is open.
+  Game::player->Cost(Currency::HC, Game::player->HC() - 100, LogSource::CC);
+  Tap("Dialog/ButtonConfirm");
+  EXPECT_TRUE(d.IsShown("DlgNotEnoughDM"));
+  EXPECT_EQ(PaidTasksOnTheServer(), 0);
+  Back();
+
+  Game::player->AddCurrency(Currency::HC, 100, LogSource::Email);
+  Tap("GuildStationController/OnPaidChannelButton");
+  EXPECT_THAT(TakeAlert(), HasSubstr("200"));
+  EXPECT_TRUE(d.IsShown("VXGuildTaskController"));
+  EXPECT_EQ(Game::player->HC(), 0);
+  EXPECT_EQ(PaidTasksOnTheServer(), 1);
 }
 
 }  // namespace

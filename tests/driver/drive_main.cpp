@@ -6,8 +6,10 @@
 
 #include "driver/command_shell.h"
 #include "driver/driver.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv) {
+  platform::FailWritesBeyondTheSizeLimit();
   Driver::Options options;
   std::vector<int> size = {options.width, options.height};
 

@@ -43,6 +43,8 @@ class DriverProcess {
   /// Ends the game at once, with no chance to save.
   void Kill();
 
+  pid_t Pid() const { return pid_; }
+
  private:
   std::string ReadLine(std::string_view command);
   /// Waits for the process to end and returns its wait status.

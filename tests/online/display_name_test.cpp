@@ -4,6 +4,8 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "online/api.h"
+#include "platform/platform.h"
+#include "support/raw_socket.h"
 #include "support/test_support.h"
 
 namespace {
@@ -21,6 +23,15 @@ class NameDialog : public testing::Test {
     d.EnterGame(Json::object());
     d.Until(kDialog);
     d.Run(0.5);
+  }
+
+  /// What the backend tells other players this player is called, as on the boards.
+  static std::string NameOnTheBoards() {
+    test::RawSocket onlooker(platform::ServerUrl());
+    onlooker.Upgrade();
+    onlooker.Ask(test::DeviceSignIn("onlooker"));
+    const Json summary = onlooker.Ask(test::Event("GetPlayerShortInfo", {{"PlayerId", API::UserId()}})).value();
+    return summary["scriptData"]["playerInfo"]["displayName"];
   }
 
   std::vector<std::string> ListedFlags() {
@@ -90,6 +101,53 @@ TEST_P(NameField, LeavesPunctuationAndBlanksOutOfTheName) {
 
 INSTANTIATE_TEST_SUITE_P(NameDialog, NameField, testing::Bool(),
                          [](const auto& info) { return info.param ? "Renaming" : "FirstName"; });
+
+TEST_F(NameDialog, TheFieldKeepsOutWhatShowsNothingOrSomethingElseAndTakesOnlyANameThatShows) {
+  d.EnterGame(Driver::Fixture("early"));
+  std::string last = Game::player->Name(), lastOnTheBoards = NameOnTheBoards();
+  d.Tap("UIActivity/Settings");
+  struct Case {
+    const char* what;
+    std::string typed;
+    /// What the field keeps, and what is then taken if anything is.
+    std::string kept;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"a zero-width space", "\u200b", "", false},
+      {"marks of direction", "\u200e\u200f\u202a\u202c", "", false},
+      {"an emoji, which no font of the game has", "\U0001F680", "", false},
+      {"a filler, which a font has but draws as nothing", "\u3164", "\u3164", false},
+      {"a right-to-left override", "\u202Eevil 123", "evil123", true},
+      {"a name with an emoji", "Ada\U0001F680\u200d", "Ada", true},
+      {"a name in Chinese", "星际旅人", "星际旅人", true},
+      {"a name with a mark that the fonts have only on its letter", "Zoe\u0308y", "Zo\u00EBy", true},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    d.Tap("DlgSetting/Rename");
+    d.Until(kDialog);
+    d.Run(0.5);
+    d.Type(kInput, each.typed);
+    EXPECT_EQ(d.Text(kInput), each.kept);
+    if (each.kept.empty()) {
+      EXPECT_FALSE(d.IsEnabled(kOk));
+      d.Tap("ChangeDisplayNameDialog/ButtonClose");
+    } else {
+      d.Tap(kOk);
+      if (!each.taken) {
+        EXPECT_EQ(d.Text("Tips/TextContent"), Tarnwell::L10N::T("TEXT_NICKNAME_ERROR_FORMAT"));
+        d.Gone("Tips");
+        d.Tap("ChangeDisplayNameDialog/ButtonClose");
+      }
+    }
+    d.Gone(kDialog);
+    if (each.taken) last = lastOnTheBoards = each.kept;
+    d.Run(1);
+    EXPECT_EQ(Game::player->Name(), last);
+    EXPECT_EQ(NameOnTheBoards(), lastOnTheBoards);
+  }
+}
 
 TEST_F(NameDialog, AListedWordIsMaskedAndTakenOnlyOnceThePlayerHasSeenThat) {
   Open();

@@ -84,6 +84,44 @@ TEST_F(Accounts, AnybodyCanSeeTheSummaryThatAPlayersSaveAndScoresGive) {
   EXPECT_EQ(ada->Try("GetPlayerShortInfo", {{"PlayerId", "nobody"}}), "NO_SUCH_PLAYER");
 }
 
+TEST_F(Accounts, ANameThatWouldShowBlankOrOtherwiseIsRefusedAndTheBoardsKeepTheLastOne) {
+  auto ada = Player("ada");
+  ada->Do("Prestige", {{"Human", "10"}});
+  auto bob = Player("bob");
+  const auto shown = [&] {
+    const std::string summary = bob->Do("GetPlayerShortInfo", {{"PlayerId", ada->Id()}})["playerInfo"]["displayName"];
+    const std::string board = bob->Do("ThisWeekLeaderboard")["entries"][0]["userName"];
+    const std::string own = ada->Ask({{"kind", "user.details"}})["displayName"];
+    EXPECT_EQ(summary, board);
+    EXPECT_EQ(own, board);
+    return board;
+  };
+
+  const std::pair<std::string, bool> names[] = {
+      {"", false},
+      {"\u200b", false},                    // a zero-width space
+      {"\u200e\u200f\u202a\u202c", false},  // marks of direction
+      {"\u202Eevil 123", false},            // shows as "321 live"
+      {"ada\u2066", false},                 // an isolate that is never closed
+      {"ada\nbob", false},                  // a control
+      {"ada\u2028", false},                 // a line separator
+      {"\u3000 \u3164", false},             // blanks and a filler
+      {"\u0301\u0308", false},              // marks with no letter to sit on
+      {"Ada", true},
+      {"星际旅人", true},
+      {"Zoë", true},
+      {"\U0001F680", true},  // the game's name field keeps out what its fonts lack; other fonts have it
+  };
+  std::string last = "ada";
+  for (const auto& [name, taken] : names) {
+    SCOPED_TRACE(testing::PrintToString(name));
+    const Json rename = {{"kind", "user.change"}, {"displayName", name}, {"scriptData", {{"nationalFlag", "se"}}}};
+    EXPECT_EQ(ada->Try(rename), taken ? "" : "BAD_TEXT");
+    if (taken) last = name;
+    EXPECT_EQ(shown(), last);
+  }
+}
+
 TEST_F(Saves, VersionsRiseEvenWhenTheClockDoesNotAndOtherDevicesHearOfEachWrite) {
   auto writer = Player("ada");
   auto other = Player("ada");

@@ -6,8 +6,10 @@
 #include <csignal>
 #include <thread>
 
+#include "data/csv_parser.h"
 #include "driver/driver.h"
 #include "driver/driver_process.h"
+#include "framework/l10n.h"
 #include "game/game.h"
 #include "platform/files.h"
 #include "sturdiness/trial.h"
@@ -108,6 +110,35 @@ TEST(DiskFull, TheLastGoodSaveSurvivesPlayingOnAndStartingAgain) {
     d.UntilScene("PlayScene");
     EXPECT_EQ(d.State()["ship"]["engines"], Driver::Fixture("middle")["ship"]["engines"]);
   });
+}
+
+TEST(DiskFull, UnderALimitOnTheSizeOfFilesTheGameLivesOnAndSaysThatItCannotSave) {
+  std::string notice;
+  for (const auto& row : Tarnwell::CSVParser::parseResource("Data/texts")) {
+    if (row.Text("key") == "TEXT_CANNOT_SAVE_DISK_FULL") notice = row.Text("en");
+  }
+  // As a shell leaves it, a write beyond the limit ends the program unless the program says otherwise.
+  std::signal(SIGXFSZ, SIG_DFL);
+  DriverProcess game(test::TempFolder() / "limited");
+  const auto limitWrites = [&](rlim_t bytes) {
+    rlimit limit{};
+    ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    ASSERT_EQ(prlimit(game.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+  };
+  game.Do(fmt::format("pref {} {}", Game::KeyGameData, json::Print(json::Print(Driver::Fixture("middle")))));
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do(fmt::format("pref {} \"English\"", Tarnwell::L10N::Key_CurLanguage));
+  game.Do("until PlayScene");
+  game.Do(fmt::format("run {}", kJustOverAnAutosave));
+  game.Do("log");
+
+  limitWrites(0);
+  for (int save = 0; save < 3; ++save) game.Do(fmt::format("run {}", kJustOverAnAutosave));
+  EXPECT_EQ(game.Text("Dialog/TextContent"), notice);
+  EXPECT_NE(game.Do("log")["entries"].dump().find("Cannot write"), std::string::npos);
+  limitWrites(RLIM_INFINITY);
+  game.Quit();
 }
 
 }  // namespace

@@ -156,8 +156,10 @@ TEST_F(RewardDialogs, MailIsReadInTurnAndTheLastOneShowsAllItsAliens) {
 TEST_F(RewardDialogs, MailListsOnlyWhatReadingItPays) {
   constexpr int kUnknownId = 424242;
   constexpr int kLootOfOneAlien = 1;
+  constexpr int kLootOfTwoAliens = 11;
   Enter();
   Mail("nothing", {{Attachment::None, 0, 5}, {Attachment::SC, 0, -7}, {Attachment::Alien, kUnknownId, 1}});
+  // An alien or a loot pays the same whatever its count, as the server writes none for them.
   Mail("something", {{Attachment::None, 0, 5},
                      {Attachment::HC, 0, 30},
                      {Attachment::SC, 0, -7},
@@ -166,16 +168,18 @@ TEST_F(RewardDialogs, MailListsOnlyWhatReadingItPays) {
                      {Attachment::Alien, kUnknownId, 1},
                      {Attachment::Loot, kUnknownId, 1},
                      {Attachment::Loot, kLootOfOneAlien, 2},
-                     {Attachment::Alien, 11101, 1}});
+                     {Attachment::Loot, kLootOfTwoAliens, 0},
+                     {Attachment::Alien, 11101, 0},
+                     {Attachment::Alien, 11100, 3}});
   const double gems = Game::player->HC();
   Open("UIActivity/goEmail", "DlgEmail");
   std::vector<std::string> listed;
   for (const ShownNode& cell : Find("EmailAttachmentCell/textAmount")) listed.push_back(cell.text);
-  EXPECT_EQ(listed, (std::vector<std::string>{" x30", " x2", " x1"}));
+  EXPECT_EQ(listed, (std::vector<std::string>{" x30", " x1", " x2", " x1", " x1"}));
 
   Tap("DlgEmail/OnBtnRead");
   EXPECT_EQ(Game::player->HC(), gems + 30);
-  EXPECT_EQ(CloseAlienReveals(), 2);
+  EXPECT_EQ(CloseAlienReveals(), 1 + 2 + 1 + 1);
 
   Until("DlgEmail");
   EXPECT_EQ(Text("DlgEmail/textEmailTitle"), "nothing");

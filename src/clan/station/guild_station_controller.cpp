@@ -132,6 +132,9 @@ bool GuildStationController::HCEnough(int cost) {
 }
 
 void GuildStationController::RequestTask(int paidTimes, int price) {
+  // The server counts a paid task as bought as soon as it is asked, and the next one then costs more. So the Gems are
+  // checked again first, as they may have gone elsewhere while the question was open.
+  if (price > 0 && GoChannelCD->IsActive() && !HCEnough(price)) return;
   const auto start = [paidGroup = GoChannelCD, paidTimes, price, notEnough = templateHCNotEnough,
                       parent = goDlgParent] {
     const bool becameFree = paidGroup && !paidGroup->IsActive();

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <glm/common.hpp>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/drawing/color_tags.h"
 #include "engine/drawing/owned.h"
@@ -68,9 +69,13 @@ void SetText(PangoLayout* layout, const Paragraph& paragraph, bool withColors) {
   pango_layout_set_attributes(layout, attributes.get());
 }
 
-Layout LayOut(const Paragraph& paragraph, bool withColors = true) {
+PangoContext* Context() {
   static PangoContext* const context = MakeContext();
-  Layout layout(pango_layout_new(context));
+  return context;
+}
+
+Layout LayOut(const Paragraph& paragraph, bool withColors = true) {
+  Layout layout(pango_layout_new(Context()));
 
   const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
   pango_font_description_set_family_static(font.get(), kFamilies);
@@ -126,6 +131,24 @@ glm::vec2 Measure(const Paragraph& paragraph) {
     young.clear();
   }
   return young[paragraph] = size;
+}
+
+bool CanDraw(char32_t character) {
+  // The font that each family loads here, which may stand in for it where it is not installed. Kept like the context.
+  static const std::vector<PangoFont*>& fonts = *[] {
+    auto* loaded = new std::vector<PangoFont*>;
+    const Owned<char*, g_strfreev> families(g_strsplit(kFamilies, ",", -1));
+    for (char** family = families.get(); *family; ++family) {
+      const Owned<PangoFontDescription, pango_font_description_free> font(pango_font_description_new());
+      pango_font_description_set_family(font.get(), *family);
+      pango_font_description_set_absolute_size(font.get(), ToPango(Paragraph{}.fontSize));
+      if (PangoFont* found = pango_font_map_load_font(pango_cairo_font_map_get_default(), Context(), font.get())) {
+        loaded->push_back(found);
+      }
+    }
+    return loaded;
+  }();
+  return std::ranges::any_of(fonts, [&](PangoFont* font) { return pango_font_has_char(font, character); });
 }
 
 glm::vec2 CaretPosition(const Paragraph& paragraph, size_t index) {

@@ -38,6 +38,9 @@ namespace typesetter {
 /// Remembers its recent answers, so that asking again is cheap.
 glm::vec2 Measure(const Paragraph& paragraph);
 
+/// Whether one of the game's fonts has a letter for the character. Others would be drawn as an empty box.
+bool CanDraw(char32_t character);
+
 /// The top of the caret that stands before the character at `index`.
 glm::vec2 CaretPosition(const Paragraph& paragraph, size_t index);
 /// The caret position nearest to a point, as a count of characters.

@@ -62,7 +62,7 @@ bool ChangeDisplayNameDialog::MaskBadWords() {
 
 void ChangeDisplayNameDialog::OnBtnChange() {
   const std::string name = platform::Trim(inputFiledName->Value());
-  if (name.empty()) {
+  if (!platform::HasVisibleCharacter(name)) {
     Tarnwell::UI::ShowTips(L10N::T("TEXT_NICKNAME_ERROR_FORMAT"), {}, node().Parent());
     return;
   }

@@ -18,7 +18,7 @@ using Tarnwell::L10N;
 void EmailAttachmentCell::BindAttachment(const EmailAttachment& shown) {
   attachment = shown;
   imageIcon->sprite = Icon();
-  textAmount->SetText(platform::Format(" x{0}", Util::FormatAmount(double(attachment.count))));
+  textAmount->SetText(platform::Format(" x{0}", Util::FormatAmount(attachment.Pays())));
 }
 
 engine::Sprite EmailAttachmentCell::Icon() const {
