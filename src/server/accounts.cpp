@@ -40,11 +40,12 @@ Json Bind(Call& call) {
   });
 }
 
-/// A name shows on every board as it is stored, so it has to show at all and to show what it says.
+/// A name shows on every board as it is stored, so it has to show at all and to show what it says. An empty one is
+/// no name, which a game sends when it settles only the flag.
 std::string DisplayName(Call& call) {
   const std::string name = call.Text("displayName", kDisplayName);
   const bool showsAsWritten = std::ranges::none_of(platform::DecodeUtf8(name), platform::IsControlOrFormat);
-  Require(showsAsWritten && platform::HasVisibleCharacter(name), refusal::kBadText);
+  Require(name.empty() || (showsAsWritten && platform::HasVisibleCharacter(name)), refusal::kBadText);
   return name;
 }
 

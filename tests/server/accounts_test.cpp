@@ -98,7 +98,6 @@ TEST_F(Accounts, ANameThatWouldShowBlankOrOtherwiseIsRefusedAndTheBoardsKeepTheL
   };
 
   const std::pair<std::string, bool> names[] = {
-      {"", false},
       {"\u200b", false},                    // a zero-width space
       {"\u200e\u200f\u202a\u202c", false},  // marks of direction
       {"\u202Eevil 123", false},            // shows as "321 live"
@@ -120,6 +119,8 @@ TEST_F(Accounts, ANameThatWouldShowBlankOrOtherwiseIsRefusedAndTheBoardsKeepTheL
     if (taken) last = name;
     EXPECT_EQ(shown(), last);
   }
+  // A game that settles only its flag sends no name.
+  EXPECT_EQ(ada->Try({{"kind", "user.change"}, {"displayName", ""}, {"scriptData", {{"nationalFlag", "no"}}}}), "");
 }
 
 TEST_F(Saves, VersionsRiseEvenWhenTheClockDoesNotAndOtherDevicesHearOfEachWrite) {
