@@ -57,10 +57,11 @@ int Background::Stop() {
   return status_;
 }
 
-RealWindow::RealWindow(const std::filesystem::path& folder, const std::string& arguments)
+RealWindow::RealWindow(const std::filesystem::path& folder, const std::string& arguments,
+                       const std::string& environment)
     : display_(fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x1000x24 >'{}'",
                            (folder / "display").string())),
-      game_(OnDisplay(folder) + GameCommand(arguments)) {
+      game_(OnDisplay(folder) + environment + " " + GameCommand(arguments)) {
   const bool opened = Eventually([&] {
     id_ = platform::Trim(Shell("xdotool search --onlyvisible --name '^Orvalis$'").output);
     return !id_.empty();

@@ -43,7 +43,8 @@ class Background {
 class RealWindow {
  public:
   /// Returns once the window is there, or throws `DriverError`. All that the game writes goes below `folder`.
-  RealWindow(const std::filesystem::path& folder, const std::string& arguments);
+  /// `environment` holds further `NAME=value` words for the game's environment.
+  RealWindow(const std::filesystem::path& folder, const std::string& arguments, const std::string& environment = {});
 
   /// As `xdotool` and `xwd` take it.
   const std::string& Id() const { return id_; }
