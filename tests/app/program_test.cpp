@@ -1,12 +1,15 @@
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <sstream>
 
 #include "data/global.h"
 #include "driver/driver.h"
 #include "driver/real_window.h"
 #include "engine/picture.h"
 #include "platform/files.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -147,6 +150,39 @@ TEST(Program, ALinkIsCopiedWithATipWhenTheDesktopHasNoOpenerOrItsOpenerFails) {
     }
     EXPECT_EQ(game.Process().Stop(), 0);
   }
+}
+
+/// A message window of the game's on the display, as `xdotool` takes it, or nothing.
+std::string MessageWindow() {
+  std::istringstream windows(Shell("xwininfo -root -children").output);
+  for (std::string line; std::getline(windows, line);) {
+    if (line.find("\"Orvalis\"") == std::string::npos) continue;
+    const std::string id = platform::Trim(line.substr(0, line.find('"')));
+    if (Shell("xprop -id " + id + " _NET_WM_WINDOW_TYPE").output.ends_with("_DIALOG\n")) return id;
+  }
+  return "";
+}
+
+TEST(Program, AnUnusableDataFolderIsToldInAWindowTooBeforeTheGameEnds) {
+  platform::WriteFile(Temp("file"), "");
+  const std::string arguments = fmt::format("--data-dir '{}'", Temp("file/below"));
+  const Outcome headless = Shell("env -u DISPLAY -u WAYLAND_DISPLAY " + GameCommand(arguments) + " 2>&1");
+  ASSERT_THAT(headless.output, HasSubstr("cannot be used"));
+
+  const VirtualDisplay display(test::TempFolder());
+  const std::string told = Temp("told");
+  Background game(fmt::format("{}{} 2>'{}'", display.GameEnvironment(), GameCommand(arguments), told));
+  std::string window;
+  ASSERT_TRUE(Eventually([&] { return !(window = MessageWindow()).empty() || game.HasEnded(); }));
+  ASSERT_FALSE(window.empty()) << "the game has ended without a window";
+  EXPECT_EQ(platform::ReadFile(told), headless.output);
+  EXPECT_FALSE(game.HasEnded());
+
+  Shell("xdotool key --window " + window + " Return 2>/dev/null");
+  ASSERT_TRUE(Eventually([&] { return game.HasEnded(); }));
+  const int status = game.Stop();
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), headless.status);
 }
 
 TEST(Program, WhatKeepsItFromStartingIsOneClearLineAndAFailure) {
