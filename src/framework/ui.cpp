@@ -56,7 +56,7 @@ engine::Ref<Dialog> UI::ShowConfirm(std::string_view text, engine::Node* parent)
 void UI::OpenLink(std::string_view url) {
   platform::device::OpenLink(url, [url = std::string(url)] {
     platform::device::SetClipboard(url);
-    ShowTips(L10N::T("TEXT_LINK_NOT_OPENED"));
+    ShowTips(L10N::T("TEXT_LINK_NOT_OPENED"), Game::UI->prefabLinkTips);
   });
 }
 

@@ -45,6 +45,8 @@ class UI : public SceneBehaviour {
   engine::Prefab prefabConfirm;
   engine::Prefab prefabAlert;
   engine::Prefab prefabTips;
+  /// The tip for a link that could not be opened, which must leave the dialog that offered the link readable.
+  engine::Prefab prefabLinkTips;
 
   /// The top dialog is the last.
   std::vector<engine::Ref<Dialog>> showingDlgs;
