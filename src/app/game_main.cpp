@@ -13,12 +13,16 @@ namespace {
 
 constexpr int kUsageError = 2;
 
+constexpr char kTitle[] = "Orvalis";
+
 int Play(const app::Application::Options& options) try {
   app::Application application(options);
-  engine::RunInWindow(application, "Orvalis", engine::Sprite::Load("icons/app"));
+  engine::RunInWindow(application, kTitle, engine::Sprite::Load("icons/app"));
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {
   fmt::print(stderr, "orvalis: {}\n", error.what());
+  // A player who started the game from the desktop sees no terminal.
+  engine::ShowMessageWindow(kTitle, error.what());
   return EXIT_FAILURE;
 }
 

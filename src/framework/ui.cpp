@@ -53,11 +53,11 @@ engine::Ref<Dialog> UI::ShowConfirm(std::string_view text, engine::Node* parent)
   return WithText(ShowDialog(Game::UI->prefabConfirm, parent), text);
 }
 
-bool UI::OpenLink(std::string_view url) {
-  if (platform::device::OpenLink(url)) return true;
-  platform::device::SetClipboard(url);
-  ShowTips(L10N::T("TEXT_LINK_NOT_OPENED"));
-  return false;
+void UI::OpenLink(std::string_view url) {
+  platform::device::OpenLink(url, [url = std::string(url)] {
+    platform::device::SetClipboard(url);
+    ShowTips(L10N::T("TEXT_LINK_NOT_OPENED"), Game::UI->prefabLinkTips);
+  });
 }
 
 engine::Node* UI::DefaultCanvas() { return engine::World::FindNamed("Canvas"); }

@@ -30,8 +30,8 @@ class UI : public SceneBehaviour {
   static engine::Ref<Dialog> ShowAlert(std::string_view text, engine::Node* parent = nullptr);
   static engine::Ref<Dialog> ShowConfirm(std::string_view text, engine::Node* parent = nullptr);
   /// Opens a web, mail or store link. When nothing on the device opens it, puts it on the clipboard and says so in a
-  /// tip. Returns whether it opened.
-  static bool OpenLink(std::string_view url);
+  /// tip, which may come a few frames later, once the device's opener has given up.
+  static void OpenLink(std::string_view url);
 
   /// The active node named "Canvas".
   static engine::Node* DefaultCanvas();
@@ -45,6 +45,8 @@ class UI : public SceneBehaviour {
   engine::Prefab prefabConfirm;
   engine::Prefab prefabAlert;
   engine::Prefab prefabTips;
+  /// The tip for a link that could not be opened, which must leave the dialog that offered the link readable.
+  engine::Prefab prefabLinkTips;
 
   /// The top dialog is the last.
   std::vector<engine::Ref<Dialog>> showingDlgs;

@@ -2,13 +2,18 @@
 
 #include <SDL.h>
 #include <libnotify/notify.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstring>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 
 namespace platform {
 namespace {
@@ -38,9 +43,67 @@ void Withdraw() {
   }
 }
 
+/// The programs that have been handed a link, until they end. Only the main thread touches them.
+class Openers final : public Service {
+ public:
+  /// Starts the desktop's opener on the link, and says whether it started.
+  bool Start(const std::string& url, std::function<void()> failed) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // What the game holds open, such as the backend's port, must not live on in a browser.
+    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
+    std::string program = "xdg-open";
+    char* arguments[] = {program.data(), const_cast<char*>(url.c_str()), nullptr};
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, program.c_str(), &actions, nullptr, arguments, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0) {
+      log::Warning("Could not start {} to open a link: {}", program, std::strerror(error));
+      return false;
+    }
+    running_.push_back({pid, std::move(failed)});
+    return true;
+  }
+
+  // Never waits: an opener that is still running is looked at again in the next frame.
+  void Poll() override {
+    std::erase_if(running_, [](Opener& opener) {
+      int status = 0;
+      const pid_t ended = waitpid(opener.pid, &status, WNOHANG);
+      if (ended == 0) return false;
+      if (ended < 0) {
+        log::Warning("Lost the program that opens links: {}", std::strerror(errno));
+      } else if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        return true;
+      } else if (WIFEXITED(status)) {
+        log::Warning("The program that opens links failed with status {}", WEXITSTATUS(status));
+      } else {
+        log::Warning("The program that opens links was ended by signal {}", WTERMSIG(status));
+      }
+      if (opener.failed) RunLogged(opener.failed);
+      return true;
+    });
+  }
+
+  // The openers are still reaped, but what they would have told belongs to a game that has stopped.
+  void Stop() override {
+    for (Opener& opener : running_) opener.failed = nullptr;
+  }
+
+ private:
+  struct Opener {
+    pid_t pid;
+    std::function<void()> failed;
+  };
+
+  std::vector<Opener> running_;
+};
+
 class RealDesktop final : public Desktop {
  public:
-  bool OpenLink(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+  void OpenLink(const std::string& url, std::function<void()> failed) override {
+    if (!openers_.Start(url, failed)) failed();
+  }
 
   void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
@@ -74,6 +137,7 @@ class RealDesktop final : public Desktop {
     });
   }
 
+  Openers openers_;
   std::jthread notifier_;
 };
 
@@ -86,9 +150,9 @@ Desktop& UserDesktop() {
 
 Json Outbox::Take() { return std::exchange(entries_, Json::array()); }
 
-bool Outbox::OpenLink(const std::string& url) {
+void Outbox::OpenLink(const std::string& url, std::function<void()> failed) {
   Note("link", {{"url", url}});
-  return !refuseLinks_;
+  if (refuseLinks_) failed();
 }
 
 void Outbox::SetClipboard(const std::string& text) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,7 +14,9 @@ class Desktop {
  public:
   virtual ~Desktop() = default;
 
-  virtual bool OpenLink(const std::string& url) = 0;
+  /// Hands the link to what opens links on this desktop. Calls `failed` on the main thread, at once or from a later
+  /// `platform::Poll`, when there is nothing to open it or that has failed.
+  virtual void OpenLink(const std::string& url, std::function<void()> failed) = 0;
   virtual void SetClipboard(const std::string& text) = 0;
   virtual std::string Clipboard() = 0;
   virtual void ShowNotification(const std::string& title, const std::string& text) = 0;
@@ -41,7 +44,7 @@ class Outbox final : public Desktop {
   Json Take();
 
   /// Notes the link, and opens it unless links are refused.
-  bool OpenLink(const std::string& url) override;
+  void OpenLink(const std::string& url, std::function<void()> failed) override;
   /// Acts as a desktop without a browser or a mail app, or as one with them again.
   void RefuseLinks(bool refuse) { refuseLinks_ = refuse; }
   void SetClipboard(const std::string& text) override;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -120,10 +121,10 @@ std::string Country() { return UserLocale().country; }
 
 bool IsNetworkReachable() { return !ServerUrl().empty(); }
 
-bool OpenLink(std::string_view url) {
-  if (IsAllowedLink(url)) return CurrentDesktop().OpenLink(std::string(url));
+void OpenLink(std::string_view url, std::function<void()> failed) {
+  if (IsAllowedLink(url)) return CurrentDesktop().OpenLink(std::string(url), std::move(failed));
   log::Warning("Refused to open \"{}\": only http, https, mailto and market links are opened", url);
-  return false;
+  failed();
 }
 
 void SetClipboard(std::string_view text) { CurrentDesktop().SetClipboard(std::string(text)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,8 +32,9 @@ std::string Country();
 /// False when the game runs without a backend.
 bool IsNetworkReachable();
 
-/// Opens an http, https, mailto or market link. Anything else is refused with a warning.
-bool OpenLink(std::string_view url);
+/// Opens an http, https, mailto or market link. Anything else is refused with a warning. Calls `failed`, at once or
+/// from a later `platform::Poll`, when the link was refused or nothing on the device could open it.
+void OpenLink(std::string_view url, std::function<void()> failed);
 
 void SetClipboard(std::string_view text);
 std::string Clipboard();

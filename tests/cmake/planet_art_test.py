@@ -1,8 +1,8 @@
-"""Draws the ground and weather of every planet in the table, at the size the game uses, and looks for seams.
+"""Draws the planets of the table at the sizes the game uses, and looks at what a player would see.
 
 A seam is a line across the globe where the picture jumps in brightness from one row (or column) of pixels to the
-next, much more than it does between the rows around it. Features such as rings and facets are left out, since their
-straight edges are meant."""
+next, much more than it does between the rows around it. Features such as rings and facets are left out there, since
+their straight edges are meant; Earth's ice cap, which is one of them, is looked for on its own."""
 
 import csv
 import subprocess
@@ -19,6 +19,9 @@ PLANETS = Path(__file__).parents[2] / "assets" / "art" / "planets"
 # How much larger than its neighbours a step between two lines must be to count as a seam.
 SEAM_RATIO = 3
 SEAM_FLOOR = 1
+# Earth's north polar ice in the drawing's units, from the centre of the globe, and the part of it that must be ice.
+ARCTIC = (-14, -262, 110, 30)
+ICE_SHARE = 0.3
 
 
 def grey_pixels(svg, density):
@@ -31,6 +34,38 @@ def grey_pixels(svg, density):
         check=True,
     ).stdout
     return round(len(grey) ** 0.5), grey
+
+
+def rgb_pixels(svg, density):
+    """Renders the picture and returns its side and three bytes a pixel, on black."""
+    png = subprocess.run(["rsvg-convert", "--zoom", str(density)], input=svg, capture_output=True, check=True).stdout
+    rgb = subprocess.run(
+        ["convert", "png:-", "-background", "black", "-alpha", "remove", "-depth", "8", "rgb:-"],
+        input=png,
+        capture_output=True,
+        check=True,
+    ).stdout
+    return round((len(rgb) // 3) ** 0.5), rgb
+
+
+def ice_share(side, rgb, inside):
+    """The share of the pixels within `inside(x, y)`, in drawing units from the centre, that are bright and white."""
+    scale = side / 760
+    total = ice = 0
+    for row in range(side):
+        for column in range(side):
+            if not inside(column / scale - 380, row / scale - 380):
+                continue
+            red, green, blue = rgb[3 * (row * side + column) : 3 * (row * side + column) + 3]
+            total += 1
+            ice += min(red, green, blue) > 190 and max(red, green, blue) - min(red, green, blue) < 40
+    return ice / total
+
+
+def sheet(row, template):
+    """The drawings of one row of the table, by name."""
+    text = render_art.PLACEHOLDER.sub(lambda match: row[match[1]], template)
+    return {svg.get("id"): svg for svg in render_art.split_sheet(ElementTree.fromstring(text))}
 
 
 def line_steps(side, grey, across_columns):
@@ -69,23 +104,44 @@ def seams(side, grey):
 class PlanetArt(unittest.TestCase):
     maxDiff = None
 
-    def test_no_planet_surface_has_a_seam(self):
-        template = render_art.read_with_includes(PLANETS / "planets.svg")
+    @classmethod
+    def setUpClass(cls):
+        cls.template = render_art.read_with_includes(PLANETS / "planets.svg")
         with (PLANETS / "planets.csv").open(encoding="utf-8", newline="") as table:
-            rows = list(csv.DictReader(table, restval=""))
-        self.assertGreater(len(rows), 50)
+            cls.rows = list(csv.DictReader(table, restval=""))
+
+    def test_no_planet_surface_has_a_seam(self):
+        self.assertGreater(len(self.rows), 50)
 
         def check(row):
-            bare = row | {"feature": "", "second": ""}
-            text = render_art.PLACEHOLDER.sub(lambda match: bare[match[1]], template)
-            drawings = render_art.split_sheet(ElementTree.fromstring(text))
-            picture = next(svg for svg in drawings if svg.get("id") == row["name"])
+            picture = sheet(row | {"feature": "", "second": ""}, self.template)[row["name"]]
             side, grey = grey_pixels(ElementTree.tostring(picture), picture.get("data-density", 1))
             return row["name"], seams(side, grey)
 
         with ThreadPoolExecutor() as pool:
-            faults = {name: found for name, found in pool.map(check, rows) if found}
+            faults = {name: found for name, found in pool.map(check, self.rows) if found}
         self.assertEqual(faults, {})
+
+    def test_earth_has_its_north_polar_ice_in_both_sizes(self):
+        (earth,) = (row for row in self.rows if row["name"] == "earth")
+        x, y, half_width, half_height = ARCTIC
+
+        def on_globe(column, row):
+            return column * column + row * row < 270 * 270
+
+        def arctic(column, row):
+            return on_globe(column, row) and ((column - x) / half_width) ** 2 + ((row - y) / half_height) ** 2 < 1
+
+        def below_it(column, row):
+            return on_globe(column, row) and row > y + 2 * half_height
+
+        for name, picture in sheet(earth, self.template).items():
+            with self.subTest(name):
+                side, rgb = rgb_pixels(ElementTree.tostring(picture), picture.get("data-density", 1))
+                polar, rest = ice_share(side, rgb, arctic), ice_share(side, rgb, below_it)
+                self.assertGreater(polar, ICE_SHARE)
+                # Clouds are white too, but spread thinly over the rest of the globe.
+                self.assertGreater(polar, 10 * rest)
 
 
 if __name__ == "__main__":

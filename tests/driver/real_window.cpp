@@ -13,20 +13,6 @@
 #include "platform/files.h"
 #include "platform/text.h"
 
-namespace {
-
-/// Waits for the display, and gives the start of a command that runs on it.
-std::string OnDisplay(const std::filesystem::path& folder) {
-  const auto display = [&] { return platform::ReadFile(folder / "display").value_or(""); };
-  if (!Eventually([&] { return display().ends_with('\n'); })) throw DriverError("Xvfb has not started");
-  setenv("DISPLAY", (":" + platform::Trim(display())).c_str(), 1);
-  // The game is kept from the user's speakers and keyring. Graphics drivers leak by design.
-  return "env SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0 " +
-         fmt::format("XDG_CONFIG_HOME='{0}' XDG_DATA_HOME='{0}' XDG_STATE_HOME='{0}' ", (folder / "home").string());
-}
-
-}  // namespace
-
 Outcome Shell(const std::string& command) {
   Outcome outcome;
   FILE* pipe = popen(command.c_str(), "r");
@@ -51,16 +37,32 @@ std::string GameCommand(const std::string& arguments) {
 
 Background::Background(const std::string& command) : pid_(SpawnProcess("/bin/sh", {"-c", "exec " + command})) {}
 
+bool Background::HasEnded() {
+  if (pid_ > 0 && waitpid(pid_, &status_, WNOHANG) == pid_) pid_ = 0;
+  return pid_ == 0;
+}
+
 int Background::Stop() {
   if (pid_ > 0 && kill(pid_, SIGTERM) == 0) waitpid(pid_, &status_, 0);
   pid_ = 0;
   return status_;
 }
 
-RealWindow::RealWindow(const std::filesystem::path& folder, const std::string& arguments)
-    : display_(fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x1000x24 >'{}'",
-                           (folder / "display").string())),
-      game_(OnDisplay(folder) + GameCommand(arguments)) {
+VirtualDisplay::VirtualDisplay(const std::filesystem::path& folder)
+    : server_(fmt::format("Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x1000x24 >'{}'",
+                          (folder / "display").string())) {
+  const auto display = [&] { return platform::ReadFile(folder / "display").value_or(""); };
+  if (!Eventually([&] { return display().ends_with('\n'); })) throw DriverError("Xvfb has not started");
+  setenv("DISPLAY", (":" + platform::Trim(display())).c_str(), 1);
+  // The game is kept from the user's speakers and keyring. Graphics drivers leak by design.
+  environment_ =
+      "env SDL_AUDIODRIVER=dummy DBUS_SESSION_BUS_ADDRESS=disabled: ASAN_OPTIONS=detect_leaks=0 " +
+      fmt::format("XDG_CONFIG_HOME='{0}' XDG_DATA_HOME='{0}' XDG_STATE_HOME='{0}' ", (folder / "home").string());
+}
+
+RealWindow::RealWindow(const std::filesystem::path& folder, const std::string& arguments,
+                       const std::string& environment)
+    : display_(folder), game_(display_.GameEnvironment() + environment + " " + GameCommand(arguments)) {
   const bool opened = Eventually([&] {
     id_ = platform::Trim(Shell("xdotool search --onlyvisible --name '^Orvalis$'").output);
     return !id_.empty();

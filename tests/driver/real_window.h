@@ -31,6 +31,8 @@ class Background {
   Background& operator=(const Background&) = delete;
 
   pid_t Pid() const { return pid_; }
+  /// Whether the process has ended by itself, without waiting for it. `Stop` then gives its status.
+  bool HasEnded();
   /// Sends SIGTERM and gives the status that the process ended with.
   int Stop();
 
@@ -39,18 +41,33 @@ class Background {
   int status_ = -1;
 };
 
-/// The game on a virtual display, which becomes this process's `DISPLAY`.
+/// A virtual display, which becomes this process's `DISPLAY`.
+class VirtualDisplay {
+ public:
+  /// Returns once the display is there, or throws `DriverError`.
+  explicit VirtualDisplay(const std::filesystem::path& folder);
+
+  /// The start of a shell command that runs the game on it, with all that the game writes below the folder.
+  const std::string& GameEnvironment() const { return environment_; }
+
+ private:
+  Background server_;
+  std::string environment_;
+};
+
+/// The game on a virtual display.
 class RealWindow {
  public:
   /// Returns once the window is there, or throws `DriverError`. All that the game writes goes below `folder`.
-  RealWindow(const std::filesystem::path& folder, const std::string& arguments);
+  /// `environment` holds further `NAME=value` words for the game's environment.
+  RealWindow(const std::filesystem::path& folder, const std::string& arguments, const std::string& environment = {});
 
   /// As `xdotool` and `xwd` take it.
   const std::string& Id() const { return id_; }
   Background& Process() { return game_; }
 
  private:
-  Background display_;
+  VirtualDisplay display_;
   Background game_;
   std::string id_;
 };

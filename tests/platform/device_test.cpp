@@ -25,11 +25,13 @@ std::vector<std::string> Handed(std::string_view type, std::string_view field) {
 
 TEST(Device, OpensOnlyWebMailAndStoreLinks) {
   test::ExpectWarning("Refused");
+  std::vector<std::string> refused;
   for (const char* url : {"file:///etc/passwd", "HTTPS://a.example", "--help", "mailto:a@b.example", "javascript:x",
                           "market://details?id=x", "https://a.example\n", ""}) {
-    OpenLink(url);
+    OpenLink(url, [&refused, url] { refused.emplace_back(url); });
   }
   EXPECT_THAT(Handed("link", "url"), ElementsAre("HTTPS://a.example", "mailto:a@b.example", "market://details?id=x"));
+  EXPECT_THAT(refused, ElementsAre("file:///etc/passwd", "--help", "javascript:x", "https://a.example\n", ""));
 }
 
 TEST(Device, NotificationsShowOnceWhenDueUnlessReplacedOrCancelled) {

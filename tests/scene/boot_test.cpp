@@ -3,6 +3,7 @@
 #include "engine/world.h"
 #include "framework/app_config.h"
 #include "framework/l10n.h"
+#include "framework/language.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/text.h"
@@ -51,6 +52,30 @@ class Boot : public testing::Test {
     return {"globals.csv", platform::Replace(BuiltIn("globals.csv"), builtIn, std::to_string(kNewerData))};
   }
 
+  /// The tip for a link that could not be opened is shown whole and covers none of the dialog's words.
+  static void ExpectTipOver(Driver& d, const std::string& dialog) {
+    const auto overlap = [](const ShownNode::Box& a, const ShownNode::Box& b) {
+      return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    const auto isBelow = [](const engine::Node* node, const engine::Node* ancestor) {
+      while (node && node != ancestor) node = node->Parent();
+      return node != nullptr;
+    };
+    d.Until("Tips");
+    d.Run(0.5);  // Until it has popped in.
+    EXPECT_EQ(d.Text("Tips/TextContent"), L10N::T("TEXT_LINK_NOT_OPENED"));
+    EXPECT_THAT(d.Screen().problems, testing::IsEmpty());
+    const ShownNode::Box tip = d.Get("Tips/Content").rect;
+    const engine::Node* below = d.Get(dialog).node;
+    int words = 0;
+    for (const ShownNode& text : d.Find("Text")) {
+      if (text.text.empty() || !isBelow(text.node, below)) continue;
+      ++words;
+      EXPECT_FALSE(overlap(tip, text.rect)) << text.text;
+    }
+    EXPECT_GE(words, 3);  // At least a title, a message and a button.
+  }
+
   static void ExpectToStay(Driver& d, const std::string& dialog) {
     d.Until(dialog);
     d.Run(1);
@@ -84,9 +109,7 @@ TEST_F(Boot, APrivacyPolicyThatCannotBeOpenedIsCopied) {
   Driver& d = Launch(false);
   d.RefuseLinks();
   d.Tap("DlgPrivacy/btnPrivacy");
-  d.Until("Tips");
-  EXPECT_EQ(d.Text("Tips/TextContent"), L10N::T("TEXT_LINK_NOT_OPENED"));
-  EXPECT_THAT(d.Screen().problems, testing::IsEmpty());
+  ExpectTipOver(d, "DlgPrivacy");
   const Json handed = d.Outbox();
   EXPECT_THAT(handed, testing::Contains(Json{{"type", "link"}, {"url", Global::PRIVACY_LINK}}));
   EXPECT_THAT(handed, testing::Contains(Json{{"type", "clipboard"}, {"text", Global::PRIVACY_LINK}}));
@@ -153,6 +176,22 @@ TEST_F(Boot, AnOldVersionStopsAndOffersTheLinkOfItsChannel) {
   d.Tap("AlertNewVersionFound/OnBtnUpdate");
   EXPECT_THAT(d.Outbox().dump(), HasSubstr("https://orvalis.example/mine"));
   ExpectToStay(d, "AlertNewVersionFound");
+}
+
+TEST_F(Boot, TheTipForAnUpdateLinkThatCannotBeOpenedLeavesTheDialogReadable) {
+  Announce({{"latest_version", "1.0.0.1"}});
+  for (const SystemLanguage language :
+       {SystemLanguage::English, SystemLanguage::ChineseSimplified, SystemLanguage::Japanese}) {
+    test::InNewProcess([&] {
+      Driver& d = Launch();
+      d.SetPref(L10N::Key_CurLanguage, std::string(language::Name(language)));
+      d.Until("AlertNewVersionFound");
+      d.RefuseLinks();
+      d.Tap("AlertNewVersionFound/OnBtnUpdate");
+      SCOPED_TRACE(language::Name(language));
+      ExpectTipOver(d, "AlertNewVersionFound");
+    });
+  }
 }
 
 TEST_F(Boot, NewerTablesAreUsedUntilAnAppUpdateBringsBackTheBuiltInOnes) {

@@ -1,5 +1,7 @@
 #include "engine/window/main_loop.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -78,6 +80,11 @@ void RunInWindow(App& app, const std::string& title, const Sprite& icon) {
     pacer.WaitForNextFrame();
   }
   app.Quit();
+}
+
+void ShowMessageWindow(const std::string& title, const std::string& message) {
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace engine

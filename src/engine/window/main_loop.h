@@ -27,4 +27,8 @@ class App {
 /// Throws `std::runtime_error`, with a message for the player, when there is no display.
 void RunInWindow(App& app, const std::string& title, const Sprite& icon);
 
+/// Shows a message in a small window of its own, which needs no renderer, and returns when the player has closed it.
+/// Does nothing when the environment names no display.
+void ShowMessageWindow(const std::string& title, const std::string& message);
+
 }  // namespace engine

@@ -36,6 +36,15 @@ void BuildTips(Node& root) {
   TipFrame(root).Paragraph("TextContent", type::kBody);
 }
 
+/// Low on the screen, below the dialog whose link it speaks of, which stays readable.
+void BuildLinkTips(Node& root) {
+  constexpr float kAboveTheBottom = 230;
+  root.Add<Tarnwell::Tips>().autoCloseTime = 1.6f;
+  const Box content = TipFrame(root);
+  content.Pin(anchor::kBottom, {0, kAboveTheBottom});
+  content.Paragraph("TextContent", type::kBody);
+}
+
 void BuildIndicator(Node& root) {
   auto [indicator, screen] = Overlay<Tarnwell::Indicator>(root, color::kDim.WithAlpha(0.45f));
   screen.Panel("Panel", surface::kPanel).Size(170, 170).Spinner(96);
@@ -62,6 +71,7 @@ void AddDialogService(Node& root) {
   service.prefabAlert = engine::PrefabAt("Dialogs/Alert");
   service.prefabConfirm = engine::PrefabAt("Dialogs/Confirm");
   service.prefabTips = engine::PrefabAt("Dialogs/Tips");
+  service.prefabLinkTips = engine::PrefabAt("Dialogs/LinkTips");
   service.prefabIndicator = engine::PrefabAt("Dialogs/Indicator");
 }
 
@@ -72,6 +82,7 @@ void ListStockDialogs() {
       {"Dialogs/Confirm", BuildConfirm},
       {"Prefabs/Dialog/DlgExitConfirm", BuildExitConfirm},
       {"Dialogs/Tips", BuildTips},
+      {"Dialogs/LinkTips", BuildLinkTips},
       {"Dialogs/Indicator", BuildIndicator},
       {"Dialogs/LanguageSelectDialog", BuildLanguageDialog},
   });
