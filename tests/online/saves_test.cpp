@@ -267,16 +267,18 @@ TEST_F(CloudSave, ASwitchThatCannotSaveTheGameInTheCloudFirstAsksAndStaysWhenTol
     Launch();
     const std::string account = API::UserId();
     NewPlayer("Nova")->Ask({{"kind", "user.change"}, {"userName", "nova@example.com"}, {"newPassword", "nova's key"}});
-    const auto askedToGoOn = [] {
+    /// Logs in to Nova's account, and answers the question that comes first.
+    const auto logInAndAnswer = [&](void (Tarnwell::Dialog::*answer)()) {
+      AccountSystem::LoginAccount("nova@example.com", "nova's key");
+      Settle();
       const auto& dialogs = Game::UI->showingDlgs;
-      return dialogs.size() == 1 && dialogs.back()->textContent->text() == L10N::T("TEXT_SWITCH_CLOUD_NEWER");
+      ASSERT_EQ(dialogs.size(), 1u);
+      EXPECT_EQ(dialogs.back()->textContent->text(), L10N::T("TEXT_SWITCH_CLOUD_NEWER"));
+      (*dialogs.back().*answer)();
+      Settle();
     };
 
-    AccountSystem::LoginAccount("nova@example.com", "nova's key");
-    Settle();
-    ASSERT_TRUE(askedToGoOn());
-    Game::UI->showingDlgs.back()->OnButtonCancel();
-    Settle();
+    logInAndAnswer(&Tarnwell::Dialog::OnButtonCancel);
     EXPECT_EQ(API::UserId(), account);
     EXPECT_EQ(Game::player->HC(), 500);
     Mail("Still for A");
@@ -284,11 +286,7 @@ TEST_F(CloudSave, ASwitchThatCannotSaveTheGameInTheCloudFirstAsksAndStaysWhenTol
     Settle();
     EXPECT_EQ(Game::emailSys->emails.size(), 1u);
 
-    AccountSystem::LoginAccount("nova@example.com", "nova's key");
-    Settle();
-    ASSERT_TRUE(askedToGoOn());
-    Game::UI->showingDlgs.back()->OnButtonConfirm();
-    Settle();
+    logInAndAnswer(&Tarnwell::Dialog::OnButtonConfirm);
     EXPECT_NE(API::UserId(), account);
     EXPECT_NE(Game::player->HC(), 500) << "Nova's account has a new game";
     EXPECT_TRUE(Game::emailSys->emails.empty());
