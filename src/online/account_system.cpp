@@ -3,10 +3,10 @@
 #include <functional>
 #include <utility>
 
-#include "clan/clan_system.h"
 #include "data/config.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
+#include "framework/notification_center.h"
 #include "framework/ui.h"
 #include "game/achievement_system.h"
 #include "game/aliens/alien_system.h"
@@ -146,8 +146,8 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
   }
   ClearLeftBehind();
   if (!samePlayer) {
-    AccountSystem::LoadCurAccountDetail();
-    Game::clanSys->TryLoadChatListFromServer({});
+    // What the sign-in would have settled, had the game been this player's then.
+    NotificationCenter::PostEvent(Config::Notify_PlayerConnectedServer);
     API::TrySyncLBOfflineScore2Server();
   }
   engine::World::LoadScene("ReloadingScene");
