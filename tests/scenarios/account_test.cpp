@@ -41,11 +41,12 @@ void MailGems(const std::string& playerId, const std::string& title, int gems) {
 class Device : public DriverProcess {
  public:
   /// With a `game`, the device starts from that one instead of what it has stored.
-  Device(const std::string& name, const server::Server& backend, const Json& game = {})
-      : Device(name, backend.Url(), game) {}
+  Device(const std::string& name, const server::Server& backend, const Json& game = {}, double clockAhead = 0)
+      : Device(name, backend.Url(), game, clockAhead) {}
 
-  Device(const std::string& name, const std::string& url, const Json& game = {})
-      : DriverProcess(test::TempFolder() / name, {"--server", url, "--now", platform::clock::WorldUtcNow().ToIso()}) {
+  Device(const std::string& name, const std::string& url, const Json& game = {}, double clockAhead = 0)
+      : DriverProcess(test::TempFolder() / name,
+                      {"--server", url, "--now", platform::clock::WorldUtcNow().AddSeconds(clockAhead).ToIso()}) {
     Do(R"(pref Key_CurLanguage "English")");
     Do("pref Key_HaveAcceptPrivacy true");
     if (!game.is_null()) Do("pref Key_GameData " + Json(game.dump()).dump());
@@ -109,6 +110,7 @@ class Device : public DriverProcess {
   }
 
   std::string PlayerId() { return Do("pref Key_SyncedPlayer")["value"]; }
+  double Coins() { return std::stod(State()["player"]["coin"].get<std::string>()); }
   int Gems() { return std::stoi(State()["player"]["rmb"].get<std::string>()); }
 
   std::vector<std::string> MailTitles() {
@@ -269,6 +271,28 @@ TEST(AccountMail, LoggingInToAnotherAccountLeavesThePlayersMailAndBringsTheAccou
   EXPECT_THAT(again.MailTitles(), IsEmpty());
   EXPECT_EQ(again.Gems(), gemsOfAccount + 30);
   again.Quit();
+}
+
+TEST(CloudCopy, FromADeviceWhoseClockIsAheadGivesNothingForFree) {
+  constexpr double kHourAhead = 3600;
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  {
+    Device ahead("ahead", backend, Driver::Fixture("late"), kHourAhead);
+    ahead.Do("run 10");
+    ahead.Bind();
+    ahead.Quit();
+  }
+  /// Takes the copy on a device whose clock is that far ahead of the world's, and plays on for a few seconds.
+  const auto coinsAfterLogin = [&](const std::string& name, double clockAhead) {
+    Device device(name, backend, Driver::Fixture("early"), clockAhead);
+    device.LogIn();
+    device.Do("run 3");
+    const double coins = device.Coins();
+    device.Quit();
+    return coins;
+  };
+  const double onTheSameClock = coinsAfterLogin("same clock", kHourAhead);
+  EXPECT_NEAR(coinsAfterLogin("clock behind", 0), onTheSameClock, onTheSameClock * 0.01);
 }
 
 /// Where a switch from Mike's game to Nova's is cut off, and whose game the device holds after its restart.
