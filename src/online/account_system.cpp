@@ -22,6 +22,7 @@
 #include "game/skills/skill_system.h"
 #include "game/statistic.h"
 #include "game/task_system.h"
+#include "online/account/account_dialogs.h"
 #include "online/busy_request.h"
 #include "online/dlg_data_version_select.h"
 #include "online/social_system.h"
@@ -111,7 +112,8 @@ void ClearLeftBehind() {
 /// Takes the mail and the score that a player left in their copy when they switched away on some device.
 void TakeLeftBehind(Json& document, bool samePlayer) {
   Json pending = json::Member(document, kKeyPendingScore);
-  const bool leftSomething = !pending.is_null() || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
+  const bool leftSomething =
+      json::Has(document, kKeyPendingScore) || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
   document.erase(kKeyPendingScore);
   if (samePlayer) {
     // This game's own mail stays, since nothing else holds it, and so does its pending score, which came later.
@@ -127,6 +129,22 @@ void TakeLeftBehind(Json& document, bool samePlayer) {
   }
   API::SetPendingScore(pending);
   if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
+}
+
+/// What the sign-in would have settled, had the game been the signed-in player's then.
+void SettleAfterSwitch() {
+  NotificationCenter::PostEvent(Config::Notify_PlayerConnectedServer);
+  API::TrySyncLBOfflineScore2Server();
+}
+
+/// Sends the score that another device left pending in the player's copy when this game has one of its own, which is
+/// the one that it keeps. The score left behind is then taken out of the copy.
+void SendLeftBehindScoreBeside(Json& document, std::function<void(bool success)> then) {
+  const Json parked = json::Member(document, kKeyPendingScore);
+  const Json own = API::PendingScore();
+  if (parked.is_null() || own.is_null() || json::Member(parked, "key") == json::Member(own, "key")) return then(true);
+  document[kKeyPendingScore] = nullptr;
+  API::SendLeftBehindScore(parked, std::move(then));
 }
 
 /// Replaces the local game with the signed-in player's copy. `formerPlayer` is the one whose game this was.
@@ -145,22 +163,63 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
     Game::SaveData();
   }
   ClearLeftBehind();
-  if (!samePlayer) {
-    // What the sign-in would have settled, had the game been this player's then.
-    NotificationCenter::PostEvent(Config::Notify_PlayerConnectedServer);
-    API::TrySyncLBOfflineScore2Server();
-  }
+  if (!samePlayer) SettleAfterSwitch();
   engine::World::LoadScene("ReloadingScene");
 }
 
+/// Set while the download that finishes a switch is on its way.
+bool finishingSwitch = false;
+
+/// Holds play behind a dialog until the switch has brought the signed-in player's game.
+void HoldPlayUntilSwitched() {
+  static engine::Ref<DlgFinishSwitch> dialog;
+  if (engine::World::SceneName() != "PlayScene" || (dialog && !dialog->IsClosing())) return;
+  dialog = UI::ShowDialog<DlgFinishSwitch>(engine::LoadPrefab("Dialogs/DlgFinishSwitch"));
+}
+
 void DownloadAndReplaceGame(const std::string& formerPlayer) {
-  API::DownloadPrivateData(BusyUntil([formerPlayer](bool success, const Json& document) {
-    if (success) return ReplaceGame(document, formerPlayer);
-    // The game stays the former player's until the download can be made, at the next start.
-    API::EndSwitch();
+  const bool switching = !API::SwitchTarget().empty();
+  finishingSwitch = switching;
+  API::DownloadPrivateData(BusyUntil([formerPlayer, switching](bool success, Json document) {
+    finishingSwitch = false;
+    if (success) {
+      return SendLeftBehindScoreBeside(document, [document, formerPlayer](bool sent) {
+        if (sent) return ReplaceGame(document, formerPlayer);
+        Alert(Config::ErrorInfo_NoNetwork);
+      });
+    }
     platform::log::Info("{}", L10N::T(Config::ErrorInfo_NoNetwork));
+    // The device is signed in as the new player now: their game comes as soon as it can, and the game that is still
+    // on the device is not played meanwhile.
+    if (switching) {
+      API::PostponeSwitch();
+      return HoldPlayUntilSwitched();
+    }
     Alert(Config::ErrorInfo_NoNetwork);
   }));
+}
+
+/// The sign-in gave the player back a game that was theirs before it was kept for another: the game stays, and the
+/// choice between it and their copy is made as for any copy of one player.
+void KeepGameOfFormerPlayer() {
+  {
+    const preferences::Transaction together;
+    API::EndSwitch();
+    API::ReleaseHeldMail();
+    Game::SaveData();
+  }
+  SettleAfterSwitch();
+  engine::World::LoadScene("ReloadingScene");
+}
+
+/// Goes on with a switch whose sign-in has been accepted.
+void FinishSwitch(const std::string& formerPlayer) {
+  if (API::PlaysOwnGame()) return KeepGameOfFormerPlayer();
+  if (API::UserId().empty() || API::UserId() != API::SwitchTarget()) {
+    // Whoever signed in kept the game, and the switch is over.
+    return API::EndSwitch();
+  }
+  if (!finishingSwitch) DownloadAndReplaceGame(formerPlayer);
 }
 
 using SignIn = std::function<void(API::Done signedIn)>;
@@ -170,7 +229,7 @@ using SignIn = std::function<void(API::Done signedIn)>;
 void SignInAndTakeGame(const SignIn& signIn, const char* failureKey) {
   API::RemovePushRegister({});
   signIn(BusyUntil([failureKey, formerPlayer = API::GameOwner()](bool success) {
-    if (success) return DownloadAndReplaceGame(formerPlayer);
+    if (success) return FinishSwitch(formerPlayer);
     API::EndSwitch();
     Alert(failureKey);
   }));
@@ -260,14 +319,49 @@ void AccountSystem::TryUploadDataFirstTime() {
 
 void AccountSystem::DownloadDataAndReload() { DownloadAndReplaceGame(API::UserId()); }
 
+void AccountSystem::KeepLocalDataAndUpload() {
+  API::DownloadPrivateData(BusyUntil([](bool success, Json document) {
+    if (!success) return Alert(Config::ErrorInfo_NoNetwork);
+    SendLeftBehindScoreBeside(document, [document](bool sent) mutable {
+      if (!sent) return Alert(Config::ErrorInfo_NoNetwork);
+      const bool leftSomething =
+          json::Has(document, kKeyPendingScore) || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
+      {
+        // The game takes what another device left in the copy, and from then on descends from that copy.
+        const preferences::Transaction together;
+        if (Json pending = json::Member(document, kKeyPendingScore); !pending.is_null()) API::SetPendingScore(pending);
+        for (const Json& held : json::GetArray(json::Member(document, Config::KEY_D_EMAIL_SYS), "emails")) {
+          Email email;
+          email.loadJson(held);
+          Game::emailSys->AddEmail(std::move(email));
+        }
+        Game::SetServerDataVer(API::ServerDataVer());
+        if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
+        Game::SaveData();
+      }
+      UploadGame(API::IfServerIsNewer::Replace, [](bool uploaded) {
+        if (uploaded) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
+      });
+    });
+  }));
+}
+
 bool AccountSystem::TakeSignedInPlayersGame() {
-  if (API::UserId().empty() || API::PlaysOwnGame()) return false;
-  // A switch was cut off after the sign-in; the former player's game went to their copy before it.
-  if (!API::Switching()) {
-    API::BeginSwitch();
-    DownloadAndReplaceGame(API::GameOwner());
-  }
+  if (API::SwitchTarget().empty()) return false;
+  // A switch that this device began has signed in, and the new player's game has not come yet. The former player's
+  // game went to their copy before the sign-in.
+  // A switch that is being made in this run goes on by itself, behind its busy indicator.
+  if (API::SwitchUnderWay()) return true;
+  HoldPlayUntilSwitched();
+  if (!API::UserId().empty()) FinishSwitch(API::GameOwner());
   return true;
+}
+
+void AccountSystem::RetrySwitch() {
+  if (API::SwitchTarget().empty()) return;
+  API::HaveAuthenticated([](bool signedIn) {
+    if (signedIn) FinishSwitch(API::GameOwner());
+  });
 }
 
 bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog) {
@@ -275,7 +369,7 @@ bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialo
   ClearLeftBehind();
   if (Game::ServerDataVer() >= API::ServerDataVer()) return true;
   const auto dialog = UI::ShowDialog<DlgDataVersionSelect>(prefabDialog);
-  dialog->OnActionUseLocal = [] { UploadAllData(API::IfServerIsNewer::Replace); };
+  dialog->OnActionUseLocal = KeepLocalDataAndUpload;
   dialog->OnActionUseServer = DownloadDataAndReload;
   return false;
 }

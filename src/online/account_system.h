@@ -31,9 +31,14 @@ class AccountSystem {
   static void TryUploadDataFirstTime();
   /// Replaces the local game with the signed-in player's server copy, keeping the unread mail, and reloads the scene.
   static void DownloadDataAndReload();
-  /// When someone other than the local game's player is signed in, which a switch cut off after its sign-in leaves,
-  /// replaces the game with theirs and answers true.
+  /// Keeps the local game in place of the signed-in player's newer server copy. The mail and the score that another
+  /// device left in that copy are taken into the game first.
+  static void KeepLocalDataAndUpload();
+  /// While a switch that this device began has signed in and not yet brought the new player's game, holds play behind
+  /// a dialog, brings that game as soon as the new player is signed in, and answers true.
   static bool TakeSignedInPlayersGame();
+  /// Tries again to finish such a switch.
+  static void RetrySwitch();
   /// True when the local game is up to date. Otherwise it shows `prefabDialog`, a `DlgDataVersionSelect`, to let the
   /// player choose a copy.
   static bool CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog);

@@ -81,10 +81,19 @@ class API {
   /// Tells the server that the mail posted so far is safe. Call it with each save, in the save's transaction. It does
   /// nothing while a switch is under way or the game is not the signed-in player's: the server keeps the mail then.
   static void AcknowledgeSavedMail();
-  /// A switch to another player's game is under way from `BeginSwitch` until `EndSwitch`.
+  /// A switch to another player's game is under way from `BeginSwitch` until `EndSwitch`. `BeginSwitch` records on the
+  /// device whose game it is leaving; the record outlives the run, and only a switch so recorded may replace the game.
   static void BeginSwitch();
   static void EndSwitch();
   static bool Switching();
+  /// Whether the switch is being made in this run, rather than waiting to be finished.
+  static bool SwitchUnderWay();
+  /// Says that a switch whose sign-in was accepted cannot bring the new player's game now. Its record stays, and it is
+  /// finished as soon as that can be done.
+  static void PostponeSwitch();
+  /// The player whom the recorded switch has signed in as, and whose game it is to bring; empty until its sign-in is
+  /// accepted, and when there is no switch.
+  static std::string SwitchTarget();
   /// Once the signed-in player's game is loaded: posts the mail that came for them while the game was another's, and
   /// forgets what came for the player who left and no save acknowledged, which the server keeps for them.
   static void ReleaseHeldMail();
@@ -114,6 +123,9 @@ class API {
   /// Makes the local game the signed-in player's, descended from that version of their copy. Call it in the
   /// transaction that stores their game.
   static void TakeOverGame(int64_t version);
+  /// Whether the local game has been `playerId`'s before, under another player who signed in on the device without a
+  /// switch: a game kept through a lost sign-in key. Such a player's sign-in does not replace the game.
+  static bool WasGameOf(const std::string& playerId);
 
   /// Uploads one section. It never replaces a newer copy.
   static void UploadPrivateData(const std::string& key, const Json& section, Done done);
@@ -130,6 +142,9 @@ class API {
   static void Prestige(std::function<void(bool success, double human)> done);
   /// Sends the pending score, if there is one.
   static void TrySyncLBOfflineScore2Server();
+  /// Sends a pending score that another device left in the cloud copy, under its own key, so that the server counts
+  /// it once however often it is sent.
+  static void SendLeftBehindScore(const Json& section, Done done);
   /// The pending score and its key, as a section of the cloud copy; null when there is none.
   static Json PendingScore();
   /// Replaces the pending score with such a section; null clears it.

@@ -92,3 +92,15 @@ void DlgChangeAccount::OnBtnLogin() {
   if (!CheckCredentials(inputAccount->Value(), inputPassword->Value())) return;
   AccountSystem::LoginAccount(inputAccount->Value(), inputPassword->Value());
 }
+
+DlgFinishSwitch::DlgFinishSwitch() {
+  touchOutsideClose = false;
+  canUseBackClose = false;
+}
+
+void DlgFinishSwitch::OnBtnRetry() { AccountSystem::RetrySwitch(); }
+
+void DlgFinishSwitch::Update() {
+  Dialog::Update();
+  if (!IsClosing() && API::SwitchTarget().empty()) Close();
+}

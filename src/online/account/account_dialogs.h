@@ -64,3 +64,15 @@ class DlgSelectLoginWay final : public Tarnwell::Dialog {
   /// Does nothing: there is no social network to ask for a token.
   void OnBtnLoginWithFacebook() {}
 };
+
+/// Holds play while a switch to another account has signed in and waits for that account's game. It closes once the
+/// game is in place, or once the switch is over some other way; the game comes as soon as the server answers, and the
+/// button asks again at once.
+class DlgFinishSwitch final : public Tarnwell::Dialog {
+ public:
+  DlgFinishSwitch();
+  void OnBtnRetry();
+
+ protected:
+  void Update() override;
+};

@@ -139,6 +139,9 @@ void API::AuthorizePlayer(const std::string& userName, const std::string& passwo
       .LoggedAs("Error Authenticating Player...")
       .SendUngated([userName, password, done](const Reply& reply) {
         if (reply.Succeeded()) {
+          // Whose game the device goes on to is stored with the credentials that sign in as them.
+          const preferences::Transaction together;
+          online::NoteSwitchTarget(API::UserId());
           OnSignedIn(reply);
           StoreCredentials(userName, password);
         } else if (RejectsCredentials(reply) && userName == UserName() && password == Password()) {
@@ -157,8 +160,14 @@ void API::FacebookAuthentication(const std::string& accessToken, bool isNew, Don
                           {"switchIfPossible", isNew}})
       .LoggedAs("Error Authenticating Social Account...")
       .SendUngated([accessToken, done](const Reply& reply) {
-        if (reply.Succeeded()) OnSignedIn(reply);
-        SetFBAccessToken(reply.Succeeded() ? accessToken : "");
+        {
+          const preferences::Transaction together;
+          if (reply.Succeeded()) {
+            online::NoteSwitchTarget(API::UserId());
+            OnSignedIn(reply);
+          }
+          SetFBAccessToken(reply.Succeeded() ? accessToken : "");
+        }
         Answer(done, reply.Succeeded());
       });
 }

@@ -67,10 +67,6 @@ void online::OnMail(const Json& data) {
   CurrentSession().unsavedMail.push_back(receipt);
 }
 
-void API::BeginSwitch() { online::CurrentSession().switching = true; }
-void API::EndSwitch() { online::CurrentSession().switching = false; }
-bool API::Switching() { return online::CurrentSession().switching; }
-
 void API::ReleaseHeldMail() {
   online::Session& session = online::CurrentSession();
   // What came for the player who left and no save acknowledged stays with the server for them.
@@ -87,7 +83,7 @@ void API::ReleaseHeldMail() {
 
 void API::AcknowledgeSavedMail() {
   // The game that holds the mail may be about to be replaced, or may be another player's.
-  if (online::CurrentSession().switching || !PlaysOwnGame()) return;
+  if (Switching() || !PlaysOwnGame()) return;
   Json& unsaved = online::CurrentSession().unsavedMail;
   if (!unsaved.empty()) {
     Json receipts = SavedReceipts();

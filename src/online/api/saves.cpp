@@ -1,5 +1,9 @@
 // The server's copy of the saved game, and the rules that keep one device from overwriting another's progress.
 
+#include <fmt/core.h>
+
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "data/config.h"
@@ -11,6 +15,7 @@
 #include "platform/backend_client.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/preferences.h"
 
 namespace json = platform::json;
@@ -26,10 +31,65 @@ namespace {
 constexpr const char* kKeySyncedPlayer = "Key_SyncedPlayer";
 /// Names the local game in its uploads, so that it can tell its own writes from another device's.
 constexpr const char* kKeyCopyId = "Key_CopyId";
+/// The number of the local game's latest write to its copy. An upload is named by the copy id and its number, and it is
+/// counted before it is sent, so a game holds the number of every write that it made: a copy of the data folder put
+/// back holds a lower one than the writes made after it was taken.
+constexpr const char* kKeyCopyWrites = "Key_CopyWrites";
+/// The record of a switch that this device began: "from", the player whose game it leaves, and "to", the player whose
+/// sign-in it made, once that sign-in is accepted.
+constexpr const char* kKeySwitch = "Key_Switch";
+/// The players whose game the local game was before someone else signed in without a switch and kept it, each with
+/// the version of their copy that it descends from.
+constexpr const char* kKeyFormerPlayers = "Key_FormerPlayers";
 
 std::string CopyId() {
   if (!preferences::HasKey(kKeyCopyId)) preferences::SetString(kKeyCopyId, platform::BackendClient::NewKey());
   return preferences::GetString(kKeyCopyId);
+}
+
+/// Counts a new write of the local game, and answers its name. The count is stored before the write is sent.
+std::string NewWriteName() {
+  const preferences::Transaction together;
+  const std::string copyId = CopyId();
+  const int64_t number = preferences::GetInt64(kKeyCopyWrites) + 1;
+  preferences::SetInt(kKeyCopyWrites, number);
+  return fmt::format("{}/{}", copyId, number);
+}
+
+/// The number of a write that the local game made, as its copy names it; nothing for another game's, or for one whose
+/// name has no number.
+std::optional<int64_t> OwnWriteNumber(std::string_view name) {
+  const size_t slash = name.rfind('/');
+  if (slash == std::string_view::npos || !preferences::HasKey(kKeyCopyId)) return std::nullopt;
+  if (name.substr(0, slash) != preferences::GetString(kKeyCopyId)) return std::nullopt;
+  const auto number = platform::ParseDouble(name.substr(slash + 1));
+  if (!number || *number < 1) return std::nullopt;
+  return static_cast<int64_t>(*number);
+}
+
+/// Whether the local game still holds the write that the copy names: a write of its own that it has not lost.
+bool HoldsWrite(std::string_view name) {
+  const auto number = OwnWriteNumber(name);
+  return number && *number <= preferences::GetInt64(kKeyCopyWrites);
+}
+
+Json StoredObject(const char* key) { return json::AsObject(json::Parse(preferences::GetString(key)).value_or(Json())); }
+
+void StoreObject(const char* key, const Json& object) { preferences::SetString(key, json::Print(object)); }
+
+/// Keeps the game of a player other than its owner who signed in with no switch bringing their own: their game is
+/// this one. It descends from their copy only if the game was theirs before.
+void GiveGameTo(const std::string& playerId) {
+  const preferences::Transaction together;
+  Json former = StoredObject(kKeyFormerPlayers);
+  former[API::GameOwner()] = Game::ServerDataVer();
+  const int64_t version = json::GetInt64(former, playerId);
+  former.erase(playerId);
+  StoreObject(kKeyFormerPlayers, former);
+  preferences::SetString(kKeySyncedPlayer, playerId);
+  Game::SetServerDataVer(version);
+  preferences::DeleteKey(kKeySwitch);
+  platform::log::Info("The game is kept as {}'s", playerId);
 }
 
 /// Lets the root object raise the local data version to that of `player`'s copy, when the local game is theirs.
@@ -41,6 +101,11 @@ void AnnounceServerVersion(const std::string& player) {
 void TakeSaveReply(const Json& data) {
   if (data.is_null()) return;
   online::NoteSignedInPlayer(API::UserId());
+  // A game that takes in a copy of its own writing holds that write from now on, and numbers its next ones after it.
+  if (const auto number = OwnWriteNumber(json::GetString(data, "copyId"));
+      number && *number > preferences::GetInt64(kKeyCopyWrites)) {
+    preferences::SetInt(kKeyCopyWrites, *number);
+  }
   online::Session& session = CurrentSession();
   session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
   session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID);
@@ -62,7 +127,7 @@ void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
                           Game::ServerDataVer());
       return Answer(done, false);
     }
-    request.With("copyId", CopyId()).SendUngated([playerId = API::UserId(), done](const Reply& reply) {
+    request.With("copyId", NewWriteName()).SendUngated([playerId = API::UserId(), done](const Reply& reply) {
       if (playerId == API::UserId()) TakeSaveReply(reply.Data());
       Answer(done, reply.Succeeded());
     });
@@ -73,10 +138,32 @@ void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
 
 void online::NoteSignedInPlayer(const std::string& playerId) {
   const std::string owner = preferences::GetString(kKeySyncedPlayer);
-  if (playerId.empty() || playerId == owner) return;
+  if (playerId.empty()) return;
   if (owner.empty()) return preferences::SetString(kKeySyncedPlayer, playerId);
+  if (playerId == owner) {
+    // A switch that a past run began and that never got past its sign-in, or whose sign-in is no longer the one
+    // made, was given up.
+    if (!CurrentSession().switching) preferences::DeleteKey(kKeySwitch);
+    return;
+  }
   // The flag that the session knows is the owner's, and the signed-in player's comes with their details.
   CurrentSession()._nationalFlag.clear();
+  // A switch under way learns from its own sign-in where the game goes, whatever is told before its reply.
+  if (CurrentSession().switching) return;
+  // Only a switch that this device began takes the game to another player's; any other sign-in, such as one with a
+  // device key that could not be read, keeps the game, which is all that the player has.
+  if (API::SwitchTarget() != playerId) GiveGameTo(playerId);
+}
+
+void online::NoteSwitchTarget(const std::string& playerId) {
+  Json record = StoredObject(kKeySwitch);
+  if (!CurrentSession().switching || record.empty() || json::Has(record, "to")) return;
+  const std::string owner = json::GetString(record, "from");
+  if (playerId.empty() || playerId == owner || owner != API::GameOwner()) return;
+  // A player whose game this was before it was kept for another gets it back as it is.
+  if (API::WasGameOf(playerId)) return GiveGameTo(playerId);
+  record["to"] = playerId;
+  StoreObject(kKeySwitch, record);
 }
 
 void online::OnSyncDataVer(const Json& data) {
@@ -89,10 +176,9 @@ void online::OnSyncDataVer(const Json& data) {
   session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID, session._serverMaxPlanetId);
   session._serverCurHC = json::GetString(data, Config::KEY_D_SERVER_CUR_HC, session._serverCurHC);
 
-  // This game wrote that version itself, and the reply may never have arrived.
-  const std::string writer = json::GetString(data, "copyId");
-  if (!writer.empty() && writer == preferences::GetString(kKeyCopyId))
-    AnnounceServerVersion(json::GetString(data, "userId"));
+  // This game wrote that version itself, and the reply may never have arrived. A game that no longer holds the write,
+  // such as a copy of the data folder put back, is asked which game to keep.
+  if (HoldsWrite(json::GetString(data, "copyId"))) AnnounceServerVersion(json::GetString(data, "userId"));
 }
 
 int64_t API::ServerDataVer() { return CurrentSession()._serverDataVer; }
@@ -103,6 +189,7 @@ void API::DisownServerCopy() {
   const preferences::Transaction together;
   Game::SetServerDataVer(0);
   preferences::DeleteKey(kKeyCopyId);
+  preferences::DeleteKey(kKeyCopyWrites);
 }
 
 std::string API::GameOwner() { return preferences::GetString(kKeySyncedPlayer); }
@@ -112,8 +199,33 @@ bool API::PlaysOwnGame() { return !UserId().empty() && GameOwner() == UserId(); 
 void API::TakeOverGame(int64_t version) {
   const preferences::Transaction together;
   preferences::SetString(kKeySyncedPlayer, UserId());
+  // The game is another one now, and none of the players before was its player.
+  preferences::DeleteKey(kKeyFormerPlayers);
   DisownServerCopy();
   Game::SetServerDataVer(version);
+}
+
+bool API::WasGameOf(const std::string& playerId) {
+  return !playerId.empty() && json::Has(StoredObject(kKeyFormerPlayers), playerId);
+}
+
+void API::BeginSwitch() {
+  CurrentSession().switching = true;
+  StoreObject(kKeySwitch, {{"from", GameOwner()}});
+}
+
+void API::EndSwitch() {
+  CurrentSession().switching = false;
+  preferences::DeleteKey(kKeySwitch);
+}
+
+bool API::Switching() { return CurrentSession().switching || preferences::HasKey(kKeySwitch); }
+bool API::SwitchUnderWay() { return CurrentSession().switching; }
+void API::PostponeSwitch() { CurrentSession().switching = false; }
+
+std::string API::SwitchTarget() {
+  const Json record = StoredObject(kKeySwitch);
+  return json::GetString(record, "from") == GameOwner() ? json::GetString(record, "to") : std::string();
 }
 
 void API::UploadPrivateData(const std::string& key, const Json& section, Done done) {

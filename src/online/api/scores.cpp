@@ -141,6 +141,17 @@ void API::TrySyncLBOfflineScore2Server() {
   });
 }
 
+void API::SendLeftBehindScore(const Json& section, Done done) {
+  HaveAuthenticated([section, done = std::move(done)](bool signedIn) {
+    if (!signedIn || !PlaysOwnGame()) return done(false);
+    Request::Event("Prestige", {{"Human", platform::NumberText(json::GetDouble(section, "human"))}})
+        .With("key", json::GetString(section, "key"))
+        .Within(kPendingScoreTimeout)
+        .LoggedAs("Error Posting Score...")
+        .SendUngated([done](const Reply& reply) { done(reply.Succeeded()); });
+  });
+}
+
 Json API::PendingScore() {
   if (HistoyHuman() == 0) return nullptr;
   return {{"human", HistoyHuman()}, {"key", preferences::GetString(kKeyPendingScoreKey)}};

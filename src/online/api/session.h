@@ -35,7 +35,7 @@ struct Session {
   /// their game to be loaded; the server keeps it meanwhile, since no save holds it.
   Json heldMail = Json::array();
   /// From the moment the present player's game is sent away until another player's game replaces it, or the switch
-  /// is given up. Nothing is acknowledged meanwhile.
+  /// is given up, in this run. The record of the switch in the preferences outlives the run.
   bool switching = false;
 };
 
@@ -44,9 +44,14 @@ Session& CurrentSession();
 /// The last six characters of a user id; empty for a shorter one.
 std::string ShortId(const std::string& userId);
 
-/// Makes the local game the signed-in player's when it is nobody's yet: a new game, or one saved before games had
-/// owners. A game that is another player's stays theirs until a download replaces it.
+/// Settles whose the local game is, now that `playerId` has signed in. A game that is nobody's yet (a new game, or one
+/// saved before games had owners) becomes theirs. A game that is another player's becomes theirs as well, and stays as
+/// it is, unless a switch that this device began is taking it to them: only that switch's download may replace it.
 void NoteSignedInPlayer(const std::string& playerId);
+
+/// Records that the switch under way has signed in as `playerId`, so that it goes on to their game even after a
+/// restart. Call it when an explicit sign-in is accepted, in the transaction that stores its credentials.
+void NoteSwitchTarget(const std::string& playerId);
 
 /// Takes in the data of a "SyncDataVer" push.
 void OnSyncDataVer(const Json& data);

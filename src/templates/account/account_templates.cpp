@@ -138,6 +138,13 @@ void BuildDeviceTime(Node& root) {
   body.PrimaryButton("ButtonConfirm", "TEXT_OK");
 }
 
+void BuildFinishSwitch(Node& root) {
+  auto [dialog, body] = Dialog<DlgFinishSwitch>(root, "TEXT_ACCOUNT_LOGIN", {.closeButton = false});
+  AddCloudHero(body);
+  body.Paragraph("TextContent", type::kBody).Key("TEXT_SWITCH_UNFINISHED");
+  body.PrimaryButton("OnBtnRetry", "TEXT_RETRY", "download").OnClick(dialog, &DlgFinishSwitch::OnBtnRetry);
+}
+
 }  // namespace
 
 void ListAccountDialogs() {
@@ -148,6 +155,7 @@ void ListAccountDialogs() {
       {"Dialogs/DlgSelectLoginWay", BuildSelectLoginWay},
       {"Dialogs/DlgDataVersionSelect", BuildDataVersionSelect},
       {"Dialogs/DlgDeviceTime", BuildDeviceTime},
+      {"Dialogs/DlgFinishSwitch", BuildFinishSwitch},
   });
 }
 
