@@ -342,6 +342,7 @@ void AccountSystem::KeepLocalDataAndUpload() {
       UploadGame(API::IfServerIsNewer::Replace, [](bool uploaded) {
         if (uploaded) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
       });
+      API::TrySyncLBOfflineScore2Server();
     });
   }));
 }

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -317,9 +318,8 @@ double TotalScore(const std::string& playerId) {
   return query.executeStep() ? query.getColumn(0).getDouble() : 0;
 }
 
-/// Mike and Nova each have an account, and mail waiting for them. Mike plays on his own device, which holds his mail
-/// and a score that it has not sent yet, and logs in to Nova's account there; a crash cuts the switch off.
-class AccountSwitch : public testing::TestWithParam<CutOff> {
+/// Mike and Nova each have an account, and mail waiting for them.
+class TwoPlayers : public testing::Test {
  protected:
   void SetUp() override {
     Device nova("nova", backend, Driver::Fixture("middle"));
@@ -353,6 +353,10 @@ class AccountSwitch : public testing::TestWithParam<CutOff> {
   int gemsOfNova = 0;
   int gemsOfMike = 0;
 };
+
+/// Mike plays on his own device, which holds his mail and a score that it has not sent yet, and logs in to Nova's
+/// account there; a crash cuts the switch off.
+class AccountSwitch : public TwoPlayers, public testing::WithParamInterface<CutOff> {};
 
 TEST_P(AccountSwitch, LeavesTheDeviceWhollyOnePlayersAndLosesLeaksAndPaysNothingTwice) {
   const CutOff& cut = GetParam();
@@ -416,5 +420,205 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOff{"AfterTheDownload", "\"mail.ack\"", test::WireCut::Moment::BeforeTheRequest, "Nova"},
                     CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, "Nova"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// Where nothing listens.
+constexpr char kNoServer[] = "http://127.0.0.1:9";
+
+TEST_F(TwoPlayers, ASwitchWhoseNewGameCannotComeHoldsPlayUntilItComesAndLosesNothing) {
+  constexpr double kPending = 2400;
+  const auto expectHeld = [](Device& device) {
+    device.Do("until DlgFinishSwitch 60");
+    for (const char* control : {"UIActivity/goEmail", "UIMenuBar/menuTglSkill", "UIMenuBar/menuTglEngine"}) {
+      EXPECT_FALSE(device.Try(std::string("tap ") + control)["ok"]) << control << " can be played";
+    }
+  };
+  {
+    Device mike("mike", wire.Url());
+    ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
+    mike.Do("pref Key_HistoryHuman " + std::to_string(kPending));
+    mike.Do("run 11");
+    mike.StartLogIn(kNova);
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+    mike.Do("tap DlgChangeAccount/btnLogin");
+    for (int frame = 0; frame < 100 && !wire.HasCut(); ++frame) mike.Do("run 0.05");
+    ASSERT_TRUE(wire.HasCut());
+    // The server stays away for this connection; the device is signed in as Nova with Mike's game.
+    expectHeld(mike);
+    mike.Kill();
+  }
+  {
+    Device away("mike", kNoServer);
+    expectHeld(away);
+    away.Kill();
+  }
+
+  Device device("mike", wire.Url());
+  device.Do("run 3");
+  device.Do("until PlayScene");
+  ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
+  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Welcome back, Nova"));
+  EXPECT_EQ(device.Gems(), gemsOfNova + 30);
+
+  device.LogIn(kMike);
+  ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
+  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Mike"));
+  EXPECT_EQ(device.Gems(), gemsOfMike + 50);
+  device.Do("run 3");
+  device.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kPending);
+  EXPECT_EQ(TotalScore(novaId), 0);
+}
+
+TEST_F(TwoPlayers, KeepingThisDevicesGameTakesWhatAnotherDeviceLeftInTheCopyFirst) {
+  constexpr double kPending = 2400;
+  {
+    Device first("mike", wire.Url());
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Mike"));
+    first.Do("run 11");  // Saved, and so acknowledged: the server sends it to no other device.
+    first.Quit();
+  }
+  {
+    Device second("mike-elsewhere", backend, Driver::Fixture("early"));
+    second.LogIn(kMike);
+    second.TapSky(2);
+    second.Quit();
+  }
+  {
+    Device first("mike", wire.Url());
+    first.Do("pref Key_HistoryHuman " + std::to_string(kPending));
+    first.LogIn(kNova);  // Mike's mail and score go to his copy.
+    ExpectWhollyOf(first, "Nova", {"Welcome back, Nova"});
+    first.Quit();
+  }
+
+  Device second("mike-elsewhere", backend);
+  ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
+  second.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  second.Do("run 2");
+  EXPECT_THAT(second.ReadAllMail(), ElementsAre("Gift for Mike"));
+  EXPECT_EQ(second.Gems(), gemsOfMike + 50);
+  second.Do("run 3");
+  second.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kPending);
+
+  Device first("mike", wire.Url());
+  first.LogIn(kMike);
+  ExpectWhollyOf(first, "Mike", {});
+  EXPECT_THAT(first.ReadAllMail(), IsEmpty());
+  first.Do("run 3");
+  first.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kPending);
+}
+
+/// The Gems of a player's copy on the server.
+int CopyGems(const std::string& playerId) {
+  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
+  SQLite::Statement query(store, "SELECT gems FROM saves WHERE player = ?");
+  query.bind(1, playerId);
+  return query.executeStep() ? std::stoi(query.getColumn(0).getString()) : -1;
+}
+
+TEST_F(TwoPlayers, ADataFolderPutBackIsAskedWhichGameToKeepAndAReplyLostAfterAnUploadIsNot) {
+  const std::filesystem::path folder = test::TempFolder() / "mike";
+  const std::filesystem::path backup = test::TempFolder() / "mike-backup";
+  std::filesystem::copy(folder, backup, std::filesystem::copy_options::recursive);
+  {
+    Device mike("mike", wire.Url());
+    ASSERT_THAT(mike.ReadAllMail(), ElementsAre("Gift for Mike"));
+    mike.ReturnToEarth();
+    mike.Quit();
+  }
+  ASSERT_EQ(CopyGems(mikeId), gemsOfMike + 50);
+
+  std::filesystem::remove_all(folder);
+  std::filesystem::copy(backup, folder, std::filesystem::copy_options::recursive);
+  {
+    Device restored("mike", wire.Url());
+    restored.Do("run 3");
+    ASSERT_TRUE(restored.IsShown("DlgDataVersionSelect"));
+    restored.Do("run 15");
+    EXPECT_EQ(CopyGems(mikeId), gemsOfMike + 50) << "the older game replaced the copy without asking";
+    restored.Reload("DlgDataVersionSelect/OnBtnUseServer");
+    EXPECT_EQ(restored.Gems(), gemsOfMike + 50);
+    restored.Quit();
+  }
+
+  // The copy that a return to Earth uploads is taken, and the reply never comes.
+  Device nova("nova", wire.Url());
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest);
+  nova.Tap("UIMenuBar/menuTglSkill");
+  nova.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+  nova.Tap("DlgReturnEarth/OnBtnReturnEarth");
+  for (int frame = 0; frame < 200 && !wire.HasCut(); ++frame) nova.Do("run 0.05");
+  ASSERT_TRUE(wire.HasCut());
+  nova.Kill();
+  Device again("nova", wire.Url());
+  again.Do("run 3");
+  EXPECT_FALSE(again.IsShown("DlgDataVersionSelect"));
+  again.Quit();
+}
+
+/// How a device loses the key that its secrets are sealed with.
+struct KeyLoss {
+  const char* name;
+  bool keyDamaged;
+  bool keyDeleted;
+  bool secretsDeleted;
+  bool embeddedBackend;
+};
+
+void PrintTo(const KeyLoss& loss, std::ostream* out) { *out << loss.name; }
+
+/// What a player would miss first if their game were replaced.
+Json Holdings(Device& device) {
+  const Json state = device.State();
+  return {
+      {"engines", state["ship"]["engines"]}, {"planet", state["ship"]["targetID"]}, {"gems", state["player"]["rmb"]}};
+}
+
+class LostKey : public testing::TestWithParam<KeyLoss> {};
+
+TEST_P(LostKey, KeepsTheGameThroughTwoStartsAndALoginToTheBoundAccount) {
+  const KeyLoss& loss = GetParam();
+  std::optional<server::Server> outside;
+  if (!loss.embeddedBackend)
+    outside.emplace(server::Options{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"});
+  const std::string url = outside ? outside->Url() : "";
+  const std::filesystem::path folder = test::TempFolder() / "device";
+  Json kept;
+  {
+    Device device("device", url, Driver::Fixture("late"));
+    device.Bind();
+    kept = Holdings(device);
+    device.Quit();
+  }
+  if (loss.keyDamaged) platform::WriteFile(folder / "secrets.key", std::string(32, 'x'));
+  if (loss.keyDeleted) std::filesystem::remove(folder / "secrets.key");
+  if (loss.secretsDeleted) std::filesystem::remove_all(folder / "secrets");
+
+  for (const char* start : {"the first start", "the next start"}) {
+    Device device("device", url);
+    device.Do("run 5");
+    EXPECT_FALSE(device.IsShown("DlgDataVersionSelect")) << start;
+    EXPECT_EQ(Holdings(device), kept) << start;
+    device.Do("log");  // The secrets that cannot be read are reported.
+    device.Quit();
+  }
+  Device device("device", url);
+  device.LogIn();
+  if (device.IsShown("DlgDataVersionSelect")) device.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  EXPECT_EQ(Holdings(device), kept) << "after the login to the bound account";
+  device.Do("log");
+  device.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, LostKey,
+                         testing::Values(KeyLoss{"KeyDamaged", true, false, false, false},
+                                         KeyLoss{"KeyDeleted", false, true, false, false},
+                                         KeyLoss{"SecretsDeleted", false, false, true, false},
+                                         KeyLoss{"AllOfThem", true, true, true, false},
+                                         KeyLoss{"KeyDamagedWithTheEmbeddedBackend", true, false, false, true},
+                                         KeyLoss{"AllOfThemWithTheEmbeddedBackend", true, true, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
