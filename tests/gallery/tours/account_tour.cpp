@@ -1,5 +1,8 @@
 #include "framework/ui.h"
 #include "gallery/tour.h"
+#include "online/api.h"
+#include "platform/json.h"
+#include "platform/preferences.h"
 
 GALLERY_TOUR(account) {
   tour.EnterGame(Driver::Fixture("middle"));
@@ -42,6 +45,13 @@ GALLERY_TOUR(account) {
   tour.Shot("choice");
   tour.Tap("DlgDataVersionSelect/OnBtnUseLocal");
   tour.Gone("DlgDataVersionSelect");
+
+  // A login whose sign-in was taken, and whose game has not come yet, holds play.
+  platform::preferences::SetString("Key_Switch", Json({{"from", API::GameOwner()}, {"to", "elsewhere"}}).dump());
+  Tarnwell::UI::ShowDialog(engine::PrefabAt("Dialogs/DlgFinishSwitch"));
+  tour.Shot("switch_unfinished");
+  platform::preferences::DeleteKey("Key_Switch");
+  tour.Gone("DlgFinishSwitch");
 
   Tarnwell::UI::ShowDialog(engine::PrefabAt("Dialogs/DlgSelectLoginWay"));
   tour.Shot("login_ways");
