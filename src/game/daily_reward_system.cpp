@@ -8,8 +8,8 @@
 #include "game/aliens/alien_loot.h"
 #include "game/amount.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/player.h"
-#include "platform/clock.h"
 #include "platform/json.h"
 #include "services/operate_log/operate_log_manager.h"
 
@@ -60,13 +60,13 @@ bool DailyRewardSystem::IsToday(const SDDailyReward* reward) const {
 
 double DailyRewardSystem::CDForNextReward() const {
   const DateTime due = Util::DateTimeByTimestamp(dateLastCollectReward).AddHours(Global::DAILY_AWARDS_INTERVAL);
-  return (due - platform::clock::UtcNow()).TotalSeconds();
+  return (due - game_clock::UtcNow()).TotalSeconds();
 }
 
 const SDDailyReward* DailyRewardSystem::CollectReward(const SDDailyReward* reward) {
   if (!CanCollect(reward)) return nullptr;
   Grant(*reward, kNoSourceId);
-  dateLastCollectReward = Util::TimestampByDateTime(platform::clock::UtcNow());
+  dateLastCollectReward = Util::TimestampByDateTime(game_clock::UtcNow());
   daysContinuous = reward->day % DaysInCycle();
   NotificationCenter::PostEvent(Notify_CollectDailyReward, reward);
   OperateLogManager::Instance().LogGetDailyReward(reward->id);
@@ -74,7 +74,7 @@ const SDDailyReward* DailyRewardSystem::CollectReward(const SDDailyReward* rewar
 }
 
 void DailyRewardSystem::ResetData() {
-  dateLastCollectReward = Util::TimestampByDateTime(platform::clock::UtcNow().AddHours(-Global::DAILY_AWARDS_INTERVAL));
+  dateLastCollectReward = Util::TimestampByDateTime(game_clock::UtcNow().AddHours(-Global::DAILY_AWARDS_INTERVAL));
   daysContinuous = 0;
 }
 

@@ -1,5 +1,6 @@
 // How the root loads, saves and resets the game, and how it ends a run.
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "game/data_loader.h"
 #include "game/email_system.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/planets/planet_system.h"
 #include "game/player.h"
 #include "game/research/research_system.h"
@@ -150,6 +152,11 @@ void Game::LoadSavedGame() {
 }
 
 void Game::loadJson(const Json& json) {
+  // First, since every section dates its records on the clock that this sets.
+  constexpr int64_t kUnstamped = std::numeric_limits<int64_t>::min();
+  const Json& player = platform::json::Member(json, Config::KEY_D_PLAYER);
+  const int64_t savedAt = platform::json::GetInt64(player, "dateLastSave", kUnstamped);
+  if (savedAt != kUnstamped) game_clock::LoadedSaveOf(DateTime::FromBinary(savedAt));
   for (const auto& [key, owner] : Sections()) owner.loadJson(platform::json::Member(json, key));
   SetupRelationship();
 }

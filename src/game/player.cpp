@@ -1,5 +1,6 @@
 #include "game/player.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -7,6 +8,7 @@
 #include "data/global.h"
 #include "game/amount.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/save_fields.h"
 #include "game/statistic.h"
 #include "platform/clock.h"
@@ -93,12 +95,13 @@ void Player::AddCurrency(Currency type, double amount, LogSource source, int sou
 }
 
 void Player::UpdateIsRightOfflineIncome() {
+  // The device's clock, for the notice that it stands behind the save: the game's clock never does.
   _isRightLastSaveTime = platform::clock::UtcNow() > DateTime::FromBinary(dateLastSave);
 }
 
 void Player::AdvanceDateLastSave() {
   UpdateIsRightOfflineIncome();
-  if (_isRightLastSaveTime) dateLastSave = platform::clock::UtcNow().ToBinary();
+  dateLastSave = std::max(DateTime::FromBinary(dateLastSave), game_clock::UtcNow()).ToBinary();
 }
 
 void Player::ResetData() {
@@ -108,7 +111,7 @@ void Player::ResetData() {
   _science = 0;
   curUpgradeLevel = Upgradable::Level::X1;
   curSkillUpgradeLevel = Upgradable::Level::X1;
-  dateLastSave = platform::clock::UtcNow().ToBinary();
+  dateLastSave = game_clock::UtcNow().ToBinary();
   isNewGame = true;
   tutStep = 1;
   tutTipsStep = 1;

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,5 +71,87 @@ TEST(ClockBehindTheSave, GivesNoShopSkillAgainNorAnythingElse) {
     EXPECT_EQ(planetBehind, planet);
   }
 }
+
+/// What the first run of a table's row starts, to last through the later ones.
+enum class Running { Nothing, SolarWind, VideoBoost };
+
+void PrintTo(Running running, std::ostream* out) {
+  constexpr const char* kNames[] = {"Nothing", "SolarWind", "VideoBoost"};
+  *out << kNames[static_cast<int>(running)];
+}
+
+void Start(DriverProcess& game, Running running) {
+  if (running == Running::Nothing) return;
+  game.Do("until UIMenuBar/menuTglShop");
+  game.Do("tap UIMenuBar/menuTglShop");
+  game.Do("run 0.5");
+  if (running == Running::VideoBoost) {
+    game.Do("tap UIShopAdBoostCell/btnWatch");
+    game.Do("until AdOverlay");
+    game.Do("gone AdOverlay 6");
+  } else {
+    int cell = 0;
+    while (game.Text("UIShopSkillCell[" + std::to_string(cell) + "]/textName") != "Solar Wind") ++cell;
+    game.Do("tap UIShopSkillCell[" + std::to_string(cell) + "]/btnBuy");
+  }
+  game.Do("run 0.5");
+}
+
+/// Four runs of a few minutes with absences between them, the second on a device clock `behind` the world's. Gives the
+/// Coins at the end.
+double CoinsAfterFourRuns(Running running, double behind) {
+  constexpr double kPlay = 120;
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  const std::filesystem::path folder = test::TempFolder() / ("behind " + std::to_string(behind));
+  const auto run = [&folder](DateTime device, const std::function<void(DriverProcess&)>& play) {
+    DriverProcess game(folder, {"--server", "none", "--now", device.ToIso()});
+    game.Do("until PlayScene");
+    play(game);
+    const Json state = game.State();
+    game.Quit();
+    return state;
+  };
+
+  Json saved = Driver::Fixture("early");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  saved["player"]["rmb"] = "500";
+  DateTime left;
+  {
+    DriverProcess game(folder, {"--server", "none", "--now", start.ToIso()});
+    game.Do("pref Key_HaveAcceptPrivacy true");
+    game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+    game.Do("until PlayScene");
+    Start(game, running);
+    game.Do("run " + std::to_string(kPlay));
+    // On the right clock, so the world's moment.
+    left = DateTime::FromBinary(game.State()["player"]["dateLastSave"].get<int64_t>());
+    game.Quit();
+  }
+  const auto play = [](DriverProcess& game) { game.Do("run " + std::to_string(kPlay)); };
+  // Back a second later, before the save's moment on every clock behind; then away for ten minutes, and at last for as
+  // long as a boost lasts, so that one cut short pays less.
+  const DateTime second = left.AddSeconds(1);
+  run(second.AddSeconds(-behind), play);
+  const DateTime third = second.AddSeconds(kPlay + 600);
+  run(third, play);
+  const double lastAbsence = running == Running::SolarWind    ? 8 * kHour
+                             : running == Running::VideoBoost ? 4 * kHour
+                                                              : 600;
+  const Json last = run(third.AddSeconds(kPlay + lastAbsence), [](DriverProcess& game) { game.Do("run 3"); });
+  return std::stod(last["player"]["coin"].get<std::string>());
+}
+
+class ClockBehindTheSecondRun : public testing::TestWithParam<Running> {};
+
+TEST_P(ClockBehindTheSecondRun, EndsWithTheCoinsOfTheRightClock) {
+  const double onTheRightClock = CoinsAfterFourRuns(GetParam(), 0);
+  for (const double behind : {3.0, 60.0, kHour, 24 * kHour}) {
+    SCOPED_TRACE(behind);
+    EXPECT_NEAR(CoinsAfterFourRuns(GetParam(), behind), onTheRightClock, onTheRightClock * 0.02);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(WithWhatRuns, ClockBehindTheSecondRun,
+                         testing::Values(Running::Nothing, Running::SolarWind, Running::VideoBoost));
 
 }  // namespace

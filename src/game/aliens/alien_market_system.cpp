@@ -8,7 +8,7 @@
 #include "data/travel_tables.h"
 #include "framework/notification_center.h"
 #include "game/game.h"
-#include "platform/clock.h"
+#include "game/game_clock.h"
 #include "platform/json.h"
 
 namespace {
@@ -45,14 +45,14 @@ void AlienMarketSystem::RefreshMarketAliens() {
 
 void AlienMarketSystem::AutoRefreshMarket() {
   const TimeSpan period = std::max(TimeSpan::FromHours(Global::ALIENS_MARKET_REFRESH_TIME), TimeSpan::FromSeconds(1));
-  const DateTime now = platform::clock::Now();
+  const DateTime now = game_clock::Now();
   const TimeSpan intoPeriod((now - DateTime::FromBinary(nextAutoRefreshTime)).Ticks() % period.Ticks());
   nextAutoRefreshTime = (now + (period - intoPeriod)).ToBinary();
   RefreshMarketAliens();
 }
 
 bool AlienMarketSystem::HaveAutoRefreshed() const {
-  return DateTime::FromBinary(nextAutoRefreshTime) <= platform::clock::Now();
+  return DateTime::FromBinary(nextAutoRefreshTime) <= game_clock::Now();
 }
 
 void AlienMarketSystem::SetupRelationship() {

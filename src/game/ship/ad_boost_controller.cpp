@@ -5,9 +5,9 @@
 
 #include "engine/time.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
-#include "platform/clock.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -32,7 +32,9 @@ void AdBoostController::OnApplicationPause(bool paused) {
 }
 
 void AdBoostController::FollowClock() {
-  const DateTime now = platform::clock::UtcNow();
+  // Until the saved game is loaded, the game's clock does not know the moment of its save.
+  if (!Tarnwell::Game::instance || !Game::Root().IsReady()) return;
+  const DateTime now = game_clock::UtcNow();
   if (now < _checkedAt) {
     // A clock set back, here or on the device that stored the boost, gives no more of it than was left.
     if (_finishTime > _checkedAt) _finishTime = _finishTime - (_checkedAt - now);
@@ -61,7 +63,7 @@ void AdBoostController::Update() {
   }
 }
 
-TimeSpan AdBoostController::RemaindTime() const { return _finishTime - platform::clock::UtcNow(); }
+TimeSpan AdBoostController::RemaindTime() const { return _finishTime - game_clock::UtcNow(); }
 
 void AdBoostController::WatchAdSuccess() {
   FollowClock();

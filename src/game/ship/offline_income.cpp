@@ -7,16 +7,16 @@
 #include "game/amount.h"
 #include "game/buildings/building_system.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
-#include "platform/clock.h"
 
 void OfflineIncome::CalcIncome() {
   Player& player = *Game::player;
   Ship& ship = *Game::ship;
   if (player.isNewGame || ship.status == Ship::State::Stopped) return;
 
-  const TimeSpan away = platform::clock::UtcNow() - DateTime::FromBinary(player.dateLastSave);
+  const TimeSpan away = game_clock::UtcNow() - DateTime::FromBinary(player.dateLastSave);
   const TimeSpan counted = std::max(TimeSpan(), std::min(away, TimeSpan::FromHours(Global::OFFLINE_MAX_TIME)));
   time = counted.TotalSeconds();
   // Whole milliseconds, because no two readings of the clock are the same.

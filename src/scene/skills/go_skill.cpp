@@ -8,10 +8,10 @@
 #include "framework/l10n.h"
 #include "game/amount.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
 #include "game/skills/skill_system.h"
-#include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/number_text.h"
 
@@ -103,7 +103,7 @@ void GOSkill::OnApplicationPause(bool paused) {
 
 void GOSkill::RememberTiming() {
   const double secondsUntilReady = state == State::Ready ? 0 : readyUnityTime - Now();
-  _timingDateTime = platform::clock::UtcNow();
+  _timingDateTime = game_clock::UtcNow();
   _readyDateTime = _timingDateTime.AddSeconds(secondsUntilReady);
   _remaindDuration = state == State::Pausing ? Bounded(RemaindDuration()) : 0;
 }
@@ -118,7 +118,7 @@ void GOSkill::ForgetTiming() {
 double GOSkill::SecondsUntilReadyDate() const {
   // A clock that stands behind the moment of the reckoning, as on a device whose clock runs behind the one that saved,
   // has let no time pass: the skill waits and casts exactly as long as it had left then.
-  return (_readyDateTime - std::max(platform::clock::UtcNow(), _timingDateTime)).TotalSeconds();
+  return (_readyDateTime - std::max(game_clock::UtcNow(), _timingDateTime)).TotalSeconds();
 }
 
 void GOSkill::SetupRelatedObjects() {

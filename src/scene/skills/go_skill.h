@@ -99,7 +99,7 @@ class GOSkill : public Tarnwell::SceneBehaviour, public IJsonPersistable {
   void RestartWithoutModifiers();
 
   DateTime _readyDateTime;
-  /// The wall-clock moment at which `_readyDateTime` was reckoned.
+  /// The moment, on the game's clock, at which `_readyDateTime` was reckoned.
   DateTime _timingDateTime;
   double _remaindDuration = 0;
 };

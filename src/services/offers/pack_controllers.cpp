@@ -4,10 +4,10 @@
 #include "engine/time.h"
 #include "framework/ui.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/offer_grant.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
-#include "platform/clock.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "scene/planet_events.h"
@@ -46,13 +46,13 @@ void OfferWindow::SetHaveStartShowPack(bool shown) {
 
 double OfferWindow::RemainTime() const {
   if (!_haveShowPack || HaveBoughtPack()) return 0;
-  return (PackStartTime().AddHours(hours_) - platform::clock::UtcNow()).TotalSeconds();
+  return (PackStartTime().AddHours(hours_) - game_clock::UtcNow()).TotalSeconds();
 }
 
 void OfferWindow::OpenWindow() {
   const preferences::Transaction together;
   SetHaveStartShowPack(true);
-  SetPackStartTime(platform::clock::UtcNow());
+  SetPackStartTime(game_clock::UtcNow());
 }
 
 template <class Controller>

@@ -9,8 +9,8 @@
 #include "game/aliens/alien_market_system.h"
 #include "game/aliens/alien_system.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/player.h"
-#include "platform/clock.h"
 #include "platform/number_text.h"
 #include "scene/exploration/loot_manager.h"
 #include "ui/aliens/alien_collection.h"
@@ -88,7 +88,7 @@ void DlgAlienMarket::ShowOffer(int index) {
 }
 
 void DlgAlienMarket::Update() {
-  const DateTime now = platform::clock::Now();
+  const DateTime now = game_clock::Now();
   if (_dateAutoRefresh <= now) {
     Game::alienMarketSys->AutoRefreshMarket();
     _dateAutoRefresh = NextRefresh();

@@ -8,9 +8,9 @@
 #include "framework/l10n.h"
 #include "framework/ui.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/player.h"
 #include "game/ship/ad_boost_controller.h"
-#include "platform/clock.h"
 #include "platform/number_text.h"
 #include "platform/preferences.h"
 #include "services/ads/rewarded_video.h"
@@ -50,7 +50,7 @@ void ShopVideoOffer::OnDisable() { L10N::Instance().ActionOnLanguageChanged.Unsu
 
 DateTime UIShopVideoCell::LastWatchTime() {
   if (_lastWatchTime == kNotRead) {
-    const DateTime oneCooldownAgo = platform::clock::Now().AddSeconds(-Global::FREE_DM_COOLDOWN);
+    const DateTime oneCooldownAgo = game_clock::Now().AddSeconds(-Global::FREE_DM_COOLDOWN);
     _lastWatchTime = platform::preferences::GetInt64(KeyShopLastWatchAD, oneCooldownAgo.ToBinary());
   }
   return DateTime::FromBinary(_lastWatchTime);
@@ -64,7 +64,7 @@ void UIShopVideoCell::SetLastWatchTime(DateTime time) {
 double UIShopVideoCell::CooldownLeft() {
   // In UTC, so that the end of summer time does not add an hour.
   const DateTime last = LastWatchTime().ToUniversalTime();
-  return Global::FREE_DM_COOLDOWN - (platform::clock::UtcNow() - last).TotalSeconds();
+  return Global::FREE_DM_COOLDOWN - (game_clock::UtcNow() - last).TotalSeconds();
 }
 
 bool UIShopVideoCell::IsCDing() { return CooldownLeft() > 0; }
@@ -90,7 +90,7 @@ void UIShopVideoCell::OnBtnWatch() {
     if (!earned) return;
     AlertAddCurrency::SetParameter(Currency::HC, Global::FREE_DM_COUNT, LogSource::AD);
     Tarnwell::UI::ShowDialog(alert);
-    SetLastWatchTime(platform::clock::Now());
+    SetLastWatchTime(game_clock::Now());
     if (self) self->RefreshUI();
   });
 }

@@ -7,8 +7,8 @@
 #include "framework/l10n.h"
 #include "framework/util.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/player.h"
-#include "platform/clock.h"
 #include "platform/number_text.h"
 #include "scene/skills/go_skill_runner.h"
 #include "services/ads/rewarded_video.h"
@@ -43,7 +43,7 @@ void DlgClearSkillCD::ShowFreeCut() {
   btnAD->node().SetActive(!vip);
   btnVIP->node().SetActive(vip);
 
-  const double sinceLast = (platform::clock::UtcNow() - DateLastVIPClearSkill).TotalSeconds();
+  const double sinceLast = (game_clock::UtcNow() - DateLastVIPClearSkill).TotalSeconds();
   const double wait = Global::VIP_FREE_CLEAR_SKILL_CD - sinceLast;
   btnVIP->SetInteractable(wait <= 0);
   textBtnVIP->SetText(wait > 0 ? Util::FormatTime(wait) : L10N::T("TEXT_FREE"));
@@ -76,7 +76,7 @@ void DlgClearSkillCD::OnBtnWatchAD() {
 }
 
 void DlgClearSkillCD::OnBtnVIP() {
-  DateLastVIPClearSkill = platform::clock::UtcNow();
+  DateLastVIPClearSkill = game_clock::UtcNow();
   Game::goSkillRunner->ClearCDByKey(goSkill->sdSkill->key, true);
   RefreshDisplayUI();
 }
