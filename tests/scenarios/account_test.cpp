@@ -346,6 +346,18 @@ class TwoPlayers : public testing::Test {
     EXPECT_FALSE(device.IsShown("DlgDataVersionSelect")) << name;
   }
 
+  /// On a device that holds Nova's game with her mail: reads it, logs in to Mike and reads his. Each pays once.
+  void ReadNovasMailThenMikesOnce(Device& device) const {
+    ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
+    EXPECT_THAT(device.ReadAllMail(), ElementsAre("Welcome back, Nova"));
+    EXPECT_EQ(device.Gems(), gemsOfNova + 30);
+
+    device.LogIn(kMike);
+    ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
+    EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Mike"));
+    EXPECT_EQ(device.Gems(), gemsOfMike + 50);
+  }
+
   const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
   test::WireCut wire{backend.Url()};
   std::string novaId;
@@ -384,14 +396,7 @@ TEST_P(AccountSwitch, LeavesTheDeviceWhollyOnePlayersAndLosesLeaksAndPaysNothing
     ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
     device.LogIn(kNova);
   }
-  ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
-  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Welcome back, Nova"));
-  EXPECT_EQ(device.Gems(), gemsOfNova + 30);
-
-  device.LogIn(kMike);
-  ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
-  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Mike"));
-  EXPECT_EQ(device.Gems(), gemsOfMike + 50);
+  ReadNovasMailThenMikesOnce(device);
 
   device.LogIn(kNova);
   ExpectWhollyOf(device, "Nova", {});
@@ -455,14 +460,7 @@ TEST_F(TwoPlayers, ASwitchWhoseNewGameCannotComeHoldsPlayUntilItComesAndLosesNot
   Device device("mike", wire.Url());
   device.Do("run 3");
   device.Do("until PlayScene");
-  ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
-  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Welcome back, Nova"));
-  EXPECT_EQ(device.Gems(), gemsOfNova + 30);
-
-  device.LogIn(kMike);
-  ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
-  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Mike"));
-  EXPECT_EQ(device.Gems(), gemsOfMike + 50);
+  ReadNovasMailThenMikesOnce(device);
   device.Do("run 3");
   device.Quit();
   EXPECT_EQ(TotalScore(mikeId), kPending);
