@@ -7,7 +7,6 @@
 #include "engine/drawing/sprite.h"
 #include "engine/window/main_loop.h"
 #include "platform/device.h"
-#include "platform/files.h"
 
 namespace {
 
@@ -29,7 +28,6 @@ int Play(const app::Application::Options& options) try {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::FailWritesBeyondTheSizeLimit();
   app::Application::Options options;
   CLI::App commandLine("Orvalis, an idle game of space travel.", "orvalis");
   commandLine

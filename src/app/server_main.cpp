@@ -48,7 +48,6 @@ void ServeUntilStopped(server::Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  platform::FailWritesBeyondTheSizeLimit();
   server::Options options{.listen = "127.0.0.1:8470"};
   std::string player;
   std::string mailFile;

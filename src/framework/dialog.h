@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,9 @@ class Dialog : public SceneBehaviour {
 
   bool touchOutsideClose = true;
   bool canUseBackClose = true;
+  /// Whether it takes every touch outside its panel, and every touch at all in its first frame and while it closes.
+  /// A dialog that lets them through leaves what is beneath it working, and never closes at a touch outside.
+  bool blocksTouches = true;
   engine::Ref<engine::Text> textTitle;
   engine::Ref<engine::Text> textContent;
   std::function<void()> actionConfirm;
@@ -79,6 +83,21 @@ class Tips : public Dialog {
   void Open() override;
 
   float autoCloseTime = 1;
+};
+
+/// Keeps the panel ("Content") of the tip on its node clear of the dialog at the top of the stack, such as the one
+/// whose link could not be opened: below or above that dialog where there is room, or else clear of its controls and
+/// words, or else of its controls alone. The panel stays where its template put it while that is clear.
+class ClearOfTheDialogBeneath final : public SceneBehaviour {
+ public:
+  void LateUpdate() override;
+
+  /// The least gap between the panel and what it keeps clear of, and the screen's edges.
+  float clearance = 0;
+
+ private:
+  /// Where its template put the bottom of the panel, above the bottom of the screen.
+  std::optional<float> _preferredBottom;
 };
 
 /// The busy indicator. It stays above the dialogs that are shown after it.

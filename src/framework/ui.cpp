@@ -56,7 +56,12 @@ engine::Ref<Dialog> UI::ShowConfirm(std::string_view text, engine::Node* parent)
 void UI::OpenLink(std::string_view url) {
   platform::device::OpenLink(url, [url = std::string(url)] {
     platform::device::SetClipboard(url);
-    ShowTips(L10N::T("TEXT_LINK_NOT_OPENED"), Game::UI->prefabLinkTips);
+    // The tip of an earlier link says the same, and one tip is all that is needed.
+    if (Dialog* earlier = Game::UI->shownLinkTips.Get()) {
+      TryRemoveShowingDialog(earlier);
+      earlier->node().Destroy();
+    }
+    Game::UI->shownLinkTips = ShowTips(L10N::T("TEXT_LINK_NOT_OPENED"), Game::UI->prefabLinkTips);
   });
 }
 

@@ -47,6 +47,8 @@ class UI : public SceneBehaviour {
   engine::Prefab prefabTips;
   /// The tip for a link that could not be opened, which must leave the dialog that offered the link readable.
   engine::Prefab prefabLinkTips;
+  /// The tip for the last link that could not be opened, while it shows. Another such link replaces it.
+  engine::Ref<Dialog> shownLinkTips;
 
   /// The top dialog is the last.
   std::vector<engine::Ref<Dialog>> showingDlgs;

@@ -30,6 +30,13 @@ const fs::path& AssetFolder() {
 // The write then returns EFBIG, which the callers take for a full disk.
 void FailWritesBeyondTheSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
+namespace {
+
+// Before `main`, in every program that links the platform: the game, the server and the driver alike.
+[[maybe_unused]] const bool kWritesBeyondTheSizeLimitFail = (FailWritesBeyondTheSizeLimit(), true);
+
+}  // namespace
+
 std::optional<std::string> ReadFile(const fs::path& file) {
   gchar* bytes = nullptr;
   gsize size = 0;

@@ -17,7 +17,7 @@ std::filesystem::path DefaultDataFolder();
 const std::filesystem::path& AssetFolder();
 
 /// Makes a write beyond the limit on the size of a file fail as on a full disk, where the system would otherwise end
-/// the program. Each program calls this first.
+/// the program. Every program that links the platform has this done before its `main`.
 void FailWritesBeyondTheSizeLimit();
 
 /// The whole file, or nothing when it cannot be read.

@@ -128,6 +128,13 @@ void Shot(Call call) {
   call.driver.Shot(call.arguments.Rest());
 }
 
+/// `links refuse` acts as a desktop that opens no link, `links open` as one that opens them again.
+void Links(Call call) {
+  const std::string how = call.arguments.Word("refuse or open");
+  if (how != "refuse" && how != "open") throw DriverError("links takes refuse or open, not '{}'", how);
+  call.driver.RefuseLinks(how == "refuse");
+}
+
 void Log(Call call) {
   Json entries = Json::array();
   for (const auto& [type, text] : call.driver.Log()) entries.push_back({{"type", type}, {"text", text}});
@@ -159,6 +166,7 @@ const std::map<std::string_view, void (*)(Call)> kCommands = {
     {"shot", Shot},
     {"log", Log},
     {"outbox", [](Call call) { call.answer["entries"] = call.driver.Outbox(); }},
+    {"links", Links},
     {"stats", Stats},
     {"quit", [](Call call) { call.driver.Quit(); }},
 };

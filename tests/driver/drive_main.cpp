@@ -6,10 +6,8 @@
 
 #include "driver/command_shell.h"
 #include "driver/driver.h"
-#include "platform/files.h"
 
 int main(int argc, char** argv) {
-  platform::FailWritesBeyondTheSizeLimit();
   Driver::Options options;
   std::vector<int> size = {options.width, options.height};
 

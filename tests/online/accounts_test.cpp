@@ -185,6 +185,38 @@ TEST_F(PrestigeScore, AScoreWhoseReplyWasLostCountsOnce) {
   });
 }
 
+/// The phone's score counts, but its reply is lost, so the phone keeps it pending under its key. Two weeks later the
+/// player's tablet, on an older version whose keys are random, scores 33 times; then the phone comes back from a
+/// second return to Earth. The server can tell the phone's key only by its number.
+TEST_F(PrestigeScore, AScoreWhoseReplyWasLostCountsOnceWeeksAndManyOtherScoresLater) {
+  OnDevice("phone", [&] {
+    Launch();
+    ASSERT_TRUE(Succeeds([](auto done) { AccountSystem::BindAccount(kName, kPassword, done); }));
+    FlyFar();
+    CrashBeforeReplyTo([] { API::Prestige([](bool, double) {}); });
+  });
+  constexpr double kTwoWeeks = 14 * 24 * 3600;
+  OnDevice("tablet", [&] {
+    Launch();  // On the game's clock, where the phone's score came.
+    platform::clock::AdvanceWallClock(kTwoWeeks);
+    const auto tablet = NewPlayer("Tablet");
+    tablet->Ask({{"kind", "auth.password"}, {"userName", kName}, {"password", kPassword}});
+    for (int score = 0; score < 33; ++score) {
+      Json request = {{"kind", "event"}, {"code", "Prestige"}, {"attributes", {{"Human", "1"}}}};
+      request["key"] = platform::BackendClient::NewKey();
+      tablet->Ask(request);
+    }
+  });
+  OnDevice("phone", [&] {
+    Launch();
+    platform::clock::AdvanceWallClock(kTwoWeeks);
+    const double humans = FlyFar();  // As far as the first time.
+    ASSERT_EQ(API::HistoyHuman(), humans);
+    EXPECT_TRUE(Succeeds(API::Prestige));
+    EXPECT_DOUBLE_EQ(Score(Leaderboard::TOTAL), 2 * humans + 33);
+  });
+}
+
 TEST_F(PrestigeScore, WhenTheWeekTurnsTheRankingMovesAndTheRewardIsMailed) {
   Launch();
   API::SetHistoyHuman(10);

@@ -234,6 +234,41 @@ TEST_F(CloudSave, ALoginToAnotherAccountTakesThatAccountsMailAndNoneOfThisPlayer
   });
 }
 
+/// A's game has sent its copy with an unread mail of 30 Gems, as a switch away from it does, and A was gone before it
+/// could tell the server that it holds the mail. B's login then brings the mail twice: in the copy, and in the server's
+/// repeat of what was never acknowledged.
+TEST_F(CloudSave, AMailInTheCopyThatTheServerRepeatsIsShownAndPaidOnce) {
+  BindOnA();
+  OnDevice("a", [&] {
+    Launch();
+    const Json gift = {{"title", "Gift"},
+                       {"attachments", {{{"id", 1}, {"type", "HC"}, {"object_id", 0}, {"count", 30}}}}};
+    server::SendMail(ServerFolder(), API::UserId(), gift.dump());
+    SignIn();
+    ASSERT_EQ(Game::emailSys->emails.size(), 1u);
+    ASSERT_TRUE(Succeeds([](auto done) { API::UploadPrivateData("emailSys", Game::emailSys->dumpJson(), done); }));
+  });
+  OnDevice("b", [&] {
+    Launch();
+    AccountSystem::LoginAccount(kName, kPassword);
+    Settle();
+    ASSERT_EQ(Game::player->HC(), 500);
+    ASSERT_EQ(Game::emailSys->emails.size(), 1u);
+    double gems = 0;
+    std::vector<const SDAlien*> aliens;
+    Game::emailSys->ReadEmail(Game::emailSys->emails.front(), gems, aliens);
+    EXPECT_EQ(gems, 30);
+    EXPECT_TRUE(Game::emailSys->emails.empty());
+    Game::SaveData();
+    Settle();
+  });
+  OnDevice("b", [&] {
+    Launch();
+    EXPECT_TRUE(Game::emailSys->emails.empty());
+    EXPECT_EQ(Game::player->HC(), 530);
+  });
+}
+
 TEST_F(CloudSave, MailArrivesOnceWhereverTheGameIsCutOff) {
   BindOnA();
   OnDevice("a", [&] {

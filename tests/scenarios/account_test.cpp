@@ -380,7 +380,9 @@ TEST_P(AccountSwitch, LeavesTheDeviceWhollyOnePlayersAndLosesLeaksAndPaysNothing
     mike.StartLogIn(kNova);
     if (cut.request) wire.CutAt(cut.request, cut.moment);
     mike.Do("tap DlgChangeAccount/btnLogin");
-    for (int frame = 0; frame < 100 && cut.request && !wire.HasCut(); ++frame) mike.Do("run 0.05");
+    // The tap's own frame sends the upload, which the wire may or may not have cut by the tap's answer: the device
+    // plays on at least once, as at every other cut, so that it is killed in the same state whichever comes first.
+    for (int frame = 0; frame < 100 && cut.request && (frame == 0 || !wire.HasCut()); ++frame) mike.Do("run 0.05");
     ASSERT_TRUE(!cut.request || wire.HasCut());
     if (!cut.request) {
       mike.Do("gone PlayScene");

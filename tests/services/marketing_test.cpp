@@ -7,6 +7,7 @@
 #include "game/game.h"
 #include "game/ship/ship.h"
 #include "game/statistic.h"
+#include "platform/device.h"
 #include "platform/files.h"
 #include "platform/text.h"
 #include "scene/planet_events.h"
@@ -210,6 +211,61 @@ INSTANTIATE_TEST_SUITE_P(Marketing, UnopenedLink,
                                          std::vector<std::string>{"DlgSetting/Rate", "DlgOrvalisRateUs/OnBtnStar2",
                                                                   "DlgOrvalisRateUs/btnFeedback"}),
                          [](const auto& info) { return platform::Replace(info.param.back(), "/", "_"); });
+
+/// A language, and a window's width and height.
+using LinksOfTheCreditsOn = testing::TestWithParam<std::tuple<const char*, int, int>>;
+
+/// Each link of the Credits that cannot be opened is copied, even while the tip of the one before still shows, and
+/// the tip covers none of the dialog's buttons.
+TEST_P(LinksOfTheCreditsOn, EachTakeEffectAndTheTipCoversNoButton) {
+  const auto [language, width, height] = GetParam();
+  Driver d({.width = width, .height = height});
+  d.SetPref("Key_CurLanguage", language);
+  Json game = Driver::Fixture("middle");
+  game["player"]["tutStep"] = 10;
+  d.EnterGame(game);
+  d.RefuseLinks();
+  d.Tap("UIActivity/Settings");
+  d.Tap("DlgSetting/Credits");
+  d.Until("DlgCredits/btnPrivacy");
+  d.Run(0.5);  // Until it has popped in.
+  std::vector<std::string> buttons;
+  for (const std::string& control : d.Screen().controls) {
+    if (control.starts_with("DlgCredits/btn")) buttons.push_back(control);
+  }
+  ASSERT_EQ(buttons.size(), 7u);
+  d.Outbox();
+
+  const auto overlap = [](const ShownNode::Box& a, const ShownNode::Box& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  for (const std::string& button : buttons) {
+    SCOPED_TRACE(button);
+    d.Tap(button);
+    d.Until("Tips");
+    d.Run(0.4);  // Until it has popped in, and well before it goes.
+    std::vector<std::string> links, copied;
+    for (const Json& entry : d.Outbox()) {
+      if (entry["type"] == "link") links.push_back(entry["url"]);
+      if (entry["type"] == "clipboard") copied.push_back(entry["text"]);
+    }
+    ASSERT_EQ(links.size(), 1u);
+    EXPECT_THAT(copied, ElementsAre(links[0]));
+    EXPECT_EQ(platform::device::Clipboard(), links[0]);
+    ASSERT_EQ(d.Find("Tips").size(), 1u);
+    const ShownNode::Box tip = d.Get("Tips/Content").rect;
+    for (const std::string& other : buttons) EXPECT_FALSE(overlap(tip, d.Get(other).rect)) << other;
+  }
+  EXPECT_THAT(d.Screen().problems, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marketing, LinksOfTheCreditsOn,
+                         testing::Combine(testing::Values("English", "ChineseSimplified", "Japanese"),
+                                          testing::Values(750), testing::Values(1334, 1624)),
+                         [](const auto& info) {
+                           return fmt::format("{}_{}x{}", std::get<0>(info.param), std::get<1>(info.param),
+                                              std::get<2>(info.param));
+                         });
 
 TEST_F(Marketing, NothingIsPromotedUnlessTheConfigurationSaysSo) {
   Enter();

@@ -117,7 +117,8 @@ TEST(DiskFull, UnderALimitOnTheSizeOfFilesTheGameLivesOnAndSaysThatItCannotSave)
   for (const auto& row : Tarnwell::CSVParser::parseResource("Data/texts")) {
     if (row.Text("key") == "TEXT_CANNOT_SAVE_DISK_FULL") notice = row.Text("en");
   }
-  // As a shell leaves it, a write beyond the limit ends the program unless the program says otherwise.
+  // As a shell leaves it, a write beyond the limit ends the program unless the program says otherwise. Every program
+  // says so in the same place, as the platform library starts before its main, so the driver stands for them all.
   std::signal(SIGXFSZ, SIG_DFL);
   DriverProcess game(test::TempFolder() / "limited");
   const auto limitWrites = [&](rlim_t bytes) {

@@ -36,10 +36,14 @@ void BuildTips(Node& root) {
   TipFrame(root).Paragraph("TextContent", type::kBody);
 }
 
-/// Low on the screen, below the dialog whose link it speaks of, which stays readable.
+/// Low on the screen, below the dialog whose link it speaks of, which stays readable and usable.
 void BuildLinkTips(Node& root) {
   constexpr float kAboveTheBottom = 230;
-  root.Add<Tarnwell::Tips>().autoCloseTime = 1.6f;
+  auto& tips = root.Add<Tarnwell::Tips>();
+  tips.autoCloseTime = 1.6f;
+  // Every touch beside its panel reaches the dialog whose link it speaks of, so that its other links still work.
+  tips.blocksTouches = false;
+  root.Add<Tarnwell::ClearOfTheDialogBeneath>().clearance = 24;
   const Box content = TipFrame(root);
   content.Pin(anchor::kBottom, {0, kAboveTheBottom});
   content.Paragraph("TextContent", type::kBody);
