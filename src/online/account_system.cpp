@@ -109,11 +109,15 @@ void ClearLeftBehind() {
   });
 }
 
+/// Whether a player's copy holds mail or a score that they left in it when they switched away on some device.
+bool HoldsLeftBehind(const Json& document) {
+  return json::Has(document, kKeyPendingScore) || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
+}
+
 /// Takes the mail and the score that a player left in their copy when they switched away on some device.
 void TakeLeftBehind(Json& document, bool samePlayer) {
   Json pending = json::Member(document, kKeyPendingScore);
-  const bool leftSomething =
-      json::Has(document, kKeyPendingScore) || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
+  const bool leftSomething = HoldsLeftBehind(document);
   document.erase(kKeyPendingScore);
   if (samePlayer) {
     // This game's own mail stays, since nothing else holds it, and so does its pending score, which came later.
@@ -324,8 +328,7 @@ void AccountSystem::KeepLocalDataAndUpload() {
     if (!success) return Alert(Config::ErrorInfo_NoNetwork);
     SendLeftBehindScoreBeside(document, [document](bool sent) mutable {
       if (!sent) return Alert(Config::ErrorInfo_NoNetwork);
-      const bool leftSomething =
-          json::Has(document, kKeyPendingScore) || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
+      const bool leftSomething = HoldsLeftBehind(document);
       {
         // The game takes what another device left in the copy, and from then on descends from that copy.
         const preferences::Transaction together;

@@ -449,9 +449,11 @@ TEST_F(TwoPlayers, ASwitchWhoseNewGameCannotComeHoldsPlayUntilItComesAndLosesNot
     mike.Do("tap DlgChangeAccount/btnLogin");
     for (int frame = 0; frame < 100 && !wire.HasCut(); ++frame) mike.Do("run 0.05");
     ASSERT_TRUE(wire.HasCut());
-    // The server stays away for this connection; the device is signed in as Nova with Mike's game.
+    // The device is signed in as Nova with Mike's game, and the server stays away for its next try as well.
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
     expectHeld(mike);
     mike.Kill();
+    wire.Disarm();
   }
   {
     Device away("mike", kNoServer);
@@ -469,7 +471,12 @@ TEST_F(TwoPlayers, ASwitchWhoseNewGameCannotComeHoldsPlayUntilItComesAndLosesNot
   EXPECT_EQ(TotalScore(novaId), 0);
 }
 
-TEST_F(TwoPlayers, KeepingThisDevicesGameTakesWhatAnotherDeviceLeftInTheCopyFirst) {
+/// Mike's other device keeps its own game over the copy in which a switch left his mail and score, and is killed at a
+/// moment of that: the mail pays once across his devices, and the score counts once.
+class KeepingThisDevice : public TwoPlayers, public testing::WithParamInterface<CutOff> {};
+
+TEST_P(KeepingThisDevice, TakesWhatAnotherDeviceLeftInTheCopyFirst) {
+  const CutOff& cut = GetParam();
   constexpr double kPending = 2400;
   {
     Device first("mike", wire.Url());
@@ -478,7 +485,7 @@ TEST_F(TwoPlayers, KeepingThisDevicesGameTakesWhatAnotherDeviceLeftInTheCopyFirs
     first.Quit();
   }
   {
-    Device second("mike-elsewhere", backend, Driver::Fixture("early"));
+    Device second("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
     second.LogIn(kMike);
     second.TapSky(2);
     second.Quit();
@@ -490,13 +497,22 @@ TEST_F(TwoPlayers, KeepingThisDevicesGameTakesWhatAnotherDeviceLeftInTheCopyFirs
     ExpectWhollyOf(first, "Nova", {"Welcome back, Nova"});
     first.Quit();
   }
+  if (cut.request) {
+    Device second("mike-elsewhere", wire.Url());
+    ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
+    wire.CutAt(cut.request, cut.moment);
+    second.Do("tap DlgDataVersionSelect/OnBtnUseLocal");
+    for (int frame = 0; frame < 100 && !wire.HasCut(); ++frame) second.Do("run 0.05");
+    ASSERT_TRUE(wire.HasCut());
+    second.Kill();
+  }
 
-  Device second("mike-elsewhere", backend);
-  ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
-  second.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  Device second("mike-elsewhere", wire.Url());
+  if (second.IsShown("DlgDataVersionSelect")) second.Tap("DlgDataVersionSelect/OnBtnUseLocal");
   second.Do("run 2");
   EXPECT_THAT(second.ReadAllMail(), ElementsAre("Gift for Mike"));
   EXPECT_EQ(second.Gems(), gemsOfMike + 50);
+  second.Tap("Canvas/Leaderboard");  // A score that is still pending goes out at the latest when the boards are seen.
   second.Do("run 3");
   second.Quit();
   EXPECT_EQ(TotalScore(mikeId), kPending);
@@ -509,6 +525,16 @@ TEST_F(TwoPlayers, KeepingThisDevicesGameTakesWhatAnotherDeviceLeftInTheCopyFirs
   first.Quit();
   EXPECT_EQ(TotalScore(mikeId), kPending);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CutOff, KeepingThisDevice,
+    testing::Values(CutOff{"BeforeTheDownload", "\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest, ""},
+                    CutOff{"DuringTheDownload", "\"DownloadData\"", test::WireCut::Moment::AfterTheRequest, ""},
+                    CutOff{"BeforeTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::BeforeTheRequest, ""},
+                    CutOff{"DuringTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest, ""},
+                    CutOff{"DuringTheScore", "\"Prestige\"", test::WireCut::Moment::AfterTheRequest, ""},
+                    CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// The Gems of a player's copy on the server.
 int CopyGems(const std::string& playerId) {
@@ -620,5 +646,59 @@ INSTANTIATE_TEST_SUITE_P(Losses, LostKey,
                                          KeyLoss{"KeyDamagedWithTheEmbeddedBackend", true, false, false, true},
                                          KeyLoss{"AllOfThemWithTheEmbeddedBackend", true, true, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+/// A device that lost its key logs in to the account that its game was bound to, and is killed at a moment of that
+/// login: the game is kept wherever the kill comes, and the next login keeps it too.
+class LoginAfterALostKey : public testing::TestWithParam<CutOff> {
+ protected:
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  test::WireCut wire{backend.Url()};
+};
+
+TEST_P(LoginAfterALostKey, KeepsTheGameWhereverItIsKilled) {
+  const CutOff& cut = GetParam();
+  Json kept;
+  std::string account;
+  {
+    Device device("device", wire.Url(), Driver::Fixture("late"));
+    device.Bind();
+    kept = Holdings(device);
+    account = device.PlayerId();
+    device.Quit();
+  }
+  std::filesystem::remove(test::TempFolder() / "device" / "secrets.key");
+  {
+    Device device("device", wire.Url());
+    device.Do("run 3");
+    ASSERT_EQ(Holdings(device), kept);
+    device.StartLogIn(kAddress);
+    wire.CutAt(cut.request, cut.moment);
+    device.Do("tap DlgChangeAccount/btnLogin");
+    for (int frame = 0; frame < 100 && !wire.HasCut(); ++frame) device.Do("run 0.05");
+    ASSERT_TRUE(wire.HasCut());
+    device.Kill();
+  }
+  Device device("device", wire.Url());
+  device.Do("run 3");
+  EXPECT_EQ(Holdings(device), kept) << "after the kill";
+  EXPECT_EQ(device.PlayerId() == account, std::string(cut.player) == "the account") << "whose game it is";
+  EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+  device.LogIn();
+  EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+  EXPECT_EQ(Holdings(device), kept) << "after the next login";
+  device.Do("log");
+  device.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CutOff, LoginAfterALostKey,
+    testing::Values(
+        CutOff{"BeforeTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::BeforeTheRequest, "a new device account"},
+        CutOff{"DuringTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest, "a new device account"},
+        CutOff{"BeforeTheSignIn", "\"auth.password\"", test::WireCut::Moment::BeforeTheRequest, "a new device account"},
+        CutOff{"BeforeTheSignInsReply", "\"auth.password\"", test::WireCut::Moment::AfterTheRequest,
+               "a new device account"},
+        CutOff{"AfterTheSignInsReply", "\"user.details\"", test::WireCut::Moment::BeforeTheRequest, "the account"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -34,6 +34,8 @@ class WireCut {
 
   /// Cuts the connection at the next message from a game whose text holds `text`.
   void CutAt(std::string text, Moment moment);
+  /// Lets everything pass again, if the armed cut has not been made.
+  void Disarm() { CutAt({}, Moment::BeforeTheRequest); }
   /// Whether that cut has been made.
   bool HasCut() const { return cut_; }
 

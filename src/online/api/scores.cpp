@@ -48,6 +48,14 @@ std::string NewPendingScoreKey() {
   return fmt::format("{}-{}", preferences::GetString(kKeyScoreKeySeries), number);
 }
 
+/// A score of `human` humans, named by `key`.
+Request ScoreRequest(double human, const std::string& key, std::chrono::milliseconds timeout) {
+  return std::move(Request::Event("Prestige", {{"Human", platform::NumberText(human)}})
+                       .With("key", key)
+                       .Within(timeout)
+                       .LoggedAs("Error Posting Score..."));
+}
+
 void SendPendingScore(std::chrono::milliseconds timeout, ReplyHandler onReply) {
   if (!preferences::HasKey(kKeyPendingScoreKey)) {
     const preferences::Transaction together;
@@ -56,19 +64,15 @@ void SendPendingScore(std::chrono::milliseconds timeout, ReplyHandler onReply) {
   const std::string key = preferences::GetString(kKeyPendingScoreKey);
   const double sent = API::HistoyHuman();
 
-  Request::Event("Prestige", {{"Human", platform::NumberText(sent)}})
-      .With("key", key)
-      .Within(timeout)
-      .LoggedAs("Error Posting Score...")
-      .SendUngated([key, sent, onReply = std::move(onReply)](const Reply& reply) {
-        // A score that has grown meanwhile stays pending, under its key, until the whole of it is confirmed.
-        if (reply.Succeeded() && key == preferences::GetString(kKeyPendingScoreKey) && sent == API::HistoyHuman()) {
-          const preferences::Transaction together;
-          API::SetHistoyHuman(0);
-          preferences::DeleteKey(kKeyPendingScoreKey);
-        }
-        onReply(reply);
-      });
+  ScoreRequest(sent, key, timeout).SendUngated([key, sent, onReply = std::move(onReply)](const Reply& reply) {
+    // A score that has grown meanwhile stays pending, under its key, until the whole of it is confirmed.
+    if (reply.Succeeded() && key == preferences::GetString(kKeyPendingScoreKey) && sent == API::HistoyHuman()) {
+      const preferences::Transaction together;
+      API::SetHistoyHuman(0);
+      preferences::DeleteKey(kKeyPendingScoreKey);
+    }
+    onReply(reply);
+  });
 }
 
 struct LeaderboardNames {
@@ -144,10 +148,7 @@ void API::TrySyncLBOfflineScore2Server() {
 void API::SendLeftBehindScore(const Json& section, Done done) {
   HaveAuthenticated([section, done = std::move(done)](bool signedIn) {
     if (!signedIn || !PlaysOwnGame()) return done(false);
-    Request::Event("Prestige", {{"Human", platform::NumberText(json::GetDouble(section, "human"))}})
-        .With("key", json::GetString(section, "key"))
-        .Within(kPendingScoreTimeout)
-        .LoggedAs("Error Posting Score...")
+    ScoreRequest(json::GetDouble(section, "human"), json::GetString(section, "key"), kPendingScoreTimeout)
         .SendUngated([done](const Reply& reply) { done(reply.Succeeded()); });
   });
 }
