@@ -160,6 +160,14 @@ class Device : public DriverProcess {
   }
 };
 
+/// Plays on until the wire has made its cut, and says whether it has. It plays at least one step: a request that the
+/// last command sent may have been cut before that command answered, and the device is then left in the same state
+/// as when the cut comes later.
+bool PlayUntilCut(Device& device, const test::WireCut& wire, int mostFrames = 100) {
+  for (int frame = 0; frame < mostFrames && (frame == 0 || !wire.HasCut()); ++frame) device.Do("run 0.05");
+  return wire.HasCut();
+}
+
 /// Device A has bound an account, B has logged in to it, and both have played on. Only B has uploaded since.
 class TwoDevices : public testing::Test {
  protected:
@@ -380,11 +388,9 @@ TEST_P(AccountSwitch, LeavesTheDeviceWhollyOnePlayersAndLosesLeaksAndPaysNothing
     mike.StartLogIn(kNova);
     if (cut.request) wire.CutAt(cut.request, cut.moment);
     mike.Do("tap DlgChangeAccount/btnLogin");
-    // The tap's own frame sends the upload, which the wire may or may not have cut by the tap's answer: the device
-    // plays on at least once, as at every other cut, so that it is killed in the same state whichever comes first.
-    for (int frame = 0; frame < 100 && cut.request && (frame == 0 || !wire.HasCut()); ++frame) mike.Do("run 0.05");
-    ASSERT_TRUE(!cut.request || wire.HasCut());
-    if (!cut.request) {
+    if (cut.request) {
+      ASSERT_TRUE(PlayUntilCut(mike, wire));
+    } else {
       mike.Do("gone PlayScene");
       mike.Do("until PlayScene");
     }
@@ -447,8 +453,7 @@ TEST_F(TwoPlayers, ASwitchWhoseNewGameCannotComeHoldsPlayUntilItComesAndLosesNot
     mike.StartLogIn(kNova);
     wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
     mike.Do("tap DlgChangeAccount/btnLogin");
-    for (int frame = 0; frame < 100 && !wire.HasCut(); ++frame) mike.Do("run 0.05");
-    ASSERT_TRUE(wire.HasCut());
+    ASSERT_TRUE(PlayUntilCut(mike, wire));
     // The device is signed in as Nova with Mike's game, and the server stays away for its next try as well.
     wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
     expectHeld(mike);
@@ -502,8 +507,7 @@ TEST_P(KeepingThisDevice, TakesWhatAnotherDeviceLeftInTheCopyFirst) {
     ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
     wire.CutAt(cut.request, cut.moment);
     second.Do("tap DlgDataVersionSelect/OnBtnUseLocal");
-    for (int frame = 0; frame < 100 && !wire.HasCut(); ++frame) second.Do("run 0.05");
-    ASSERT_TRUE(wire.HasCut());
+    ASSERT_TRUE(PlayUntilCut(second, wire));
     second.Kill();
   }
 
@@ -575,8 +579,7 @@ TEST_F(TwoPlayers, ADataFolderPutBackIsAskedWhichGameToKeepAndAReplyLostAfterAnU
   nova.Tap("UIMenuBar/menuTglSkill");
   nova.Tap("UIReturnEarthCell/OnBtnReturnEarth");
   nova.Tap("DlgReturnEarth/OnBtnReturnEarth");
-  for (int frame = 0; frame < 200 && !wire.HasCut(); ++frame) nova.Do("run 0.05");
-  ASSERT_TRUE(wire.HasCut());
+  ASSERT_TRUE(PlayUntilCut(nova, wire, 200));
   nova.Kill();
   Device again("nova", wire.Url());
   again.Do("run 3");
@@ -674,8 +677,7 @@ TEST_P(LoginAfterALostKey, KeepsTheGameWhereverItIsKilled) {
     device.StartLogIn(kAddress);
     wire.CutAt(cut.request, cut.moment);
     device.Do("tap DlgChangeAccount/btnLogin");
-    for (int frame = 0; frame < 100 && !wire.HasCut(); ++frame) device.Do("run 0.05");
-    ASSERT_TRUE(wire.HasCut());
+    ASSERT_TRUE(PlayUntilCut(device, wire));
     device.Kill();
   }
   Device device("device", wire.Url());
