@@ -53,6 +53,8 @@ class Config {
 
   // Event names.
   static constexpr const char* Notify_ServerDataVerChanged = "Notify_ServerDataVerChanged";
+  /// The server turned an upload down because another device has written the copy since.
+  static constexpr const char* Notify_ServerCopyNewer = "Notify_ServerCopyNewer";
   static constexpr const char* Notify_ReceiveEmail = "Notify_ReceiveEmail";
   static constexpr const char* Notify_PlayerConnectedServer = "Notify_PlayerConnectedServer";
   static constexpr const char* Notify_PlayerNationalFlagChanged = "Notify_PlayerNationalFlagChanged";

@@ -14,6 +14,7 @@
 #include "data/shop_table.h"
 #include "engine/drawing/screen.h"
 #include "engine/input/input.h"
+#include "engine/prefab.h"
 #include "engine/time.h"
 #include "engine/world.h"
 #include "framework/device.h"
@@ -135,11 +136,17 @@ void Game::CreateGOSkillManager() { goSkillRunner = node().AddChild("GOSkillRunn
 
 void Game::ListenToBackend() {
   ListenWhileAlive(Config::Notify_ServerDataVerChanged, &OnServerDataVerChanged);
+  ListenWhileAlive(Config::Notify_ServerCopyNewer, [] {
+    if (engine::World::SceneName() == "PlayScene") {
+      AccountSystem::CheckLocalDateVerAvalidity(engine::LoadPrefab("Dialogs/DlgDataVersionSelect"));
+    }
+  });
   ListenWhileAlive(Config::Notify_ReceiveEmail, [this](const std::string& text) { OnReceiveEmail(text); });
   ListenWhileAlive(Config::Notify_PlayerConnectedServer, &OnPlayerConnectedServer);
   ListenWhileAlive(Config::Notify_ShopConfirmPendingPurchase, &OnConfirmPendingPurchase);
   ListenWhileAlive(Config::Notify_HavePlayerAcceptInvite, [] { socialSys->SetHaveInviteFriendReward(true); });
   API::OnMessage();
+  AccountSystem::FinishHeldSwitchOnceOnline();
 }
 
 void Game::OnReceiveEmail(const std::string& text) {

@@ -157,7 +157,11 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
   {
     const preferences::Transaction together;
     TakeLeftBehind(document, samePlayer);
-    if (!samePlayer) API::TakeOverGame(API::ServerDataVer());
+    if (samePlayer) {
+      API::ForgetFormerPlayers();
+    } else {
+      API::TakeOverGame(API::ServerDataVer());
+    }
     if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
     Game::Root().ResetData();
     Game::Root().loadJson(document);
@@ -250,6 +254,8 @@ void SendGameAway(std::function<void(const char* problemKey)> done) {
     sections.push_back({{"key", kKeyPendingScore}, {"value", std::move(pending)}});
   }
   API::UploadPrivateDataV2({{"value", std::move(sections)}}, [done = std::move(done)](bool success) {
+    // The server turns the upload down when another device has written the copy since.
+    if (!success && API::ServerDataVer() > Game::ServerDataVer()) return done("TEXT_SWITCH_CLOUD_NEWER");
     done(success ? nullptr : "TEXT_SWITCH_NOT_UPLOADED");
   });
 }
@@ -338,7 +344,8 @@ void AccountSystem::KeepLocalDataAndUpload() {
           email.loadJson(held);
           Game::emailSys->AddEmail(std::move(email));
         }
-        Game::SetServerDataVer(API::ServerDataVer());
+        // The version that the download brought, which the upload replaces: another device may write meanwhile.
+        Game::SetServerDataVer(json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER));
         if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
         Game::SaveData();
       }
@@ -362,17 +369,26 @@ bool AccountSystem::TakeSignedInPlayersGame() {
 }
 
 void AccountSystem::RetrySwitch() {
-  if (API::SwitchTarget().empty()) return;
+  if (API::SwitchTarget().empty() || API::SwitchUnderWay()) return;
   API::HaveAuthenticated([](bool signedIn) {
     if (signedIn) FinishSwitch(API::GameOwner());
   });
 }
 
+void AccountSystem::FinishHeldSwitchOnceOnline() {
+  API::OnGSAvailable([](bool available) {
+    if (available) RetrySwitch();
+  });
+}
+
 bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog) {
+  static engine::Ref<DlgDataVersionSelect> shown;
   if (TakeSignedInPlayersGame()) return false;
   ClearLeftBehind();
   if (Game::ServerDataVer() >= API::ServerDataVer()) return true;
+  if (shown && !shown->IsClosing()) return false;
   const auto dialog = UI::ShowDialog<DlgDataVersionSelect>(prefabDialog);
+  shown = dialog;
   dialog->OnActionUseLocal = KeepLocalDataAndUpload;
   dialog->OnActionUseServer = DownloadDataAndReload;
   return false;

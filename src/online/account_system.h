@@ -39,6 +39,8 @@ class AccountSystem {
   static bool TakeSignedInPlayersGame();
   /// Tries again to finish such a switch.
   static void RetrySwitch();
+  /// Has such a switch go on whenever the backend can be reached again, in any run.
+  static void FinishHeldSwitchOnceOnline();
   /// True when the local game is up to date. Otherwise it shows `prefabDialog`, a `DlgDataVersionSelect`, to let the
   /// player choose a copy.
   static bool CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog);

@@ -123,6 +123,8 @@ class API {
   /// Makes the local game the signed-in player's, descended from that version of their copy. Call it in the
   /// transaction that stores their game.
   static void TakeOverGame(int64_t version);
+  /// Says that the local game has been replaced: none of the players whose game it was before had this one.
+  static void ForgetFormerPlayers();
   /// Whether the local game has been `playerId`'s before, under another player who signed in on the device without a
   /// switch: a game kept through a lost sign-in key. Such a player's sign-in does not replace the game.
   static bool WasGameOf(const std::string& playerId);
@@ -140,8 +142,13 @@ class API {
   static void SetHistoyHuman(double human);
   /// Adds this run's humans to the pending score and sends all of it. `human` is the server's sum for the week.
   static void Prestige(std::function<void(bool success, double human)> done);
-  /// Sends the pending score, if there is one.
+  /// Sends the pending score, if there is one, and the scores that wait for the signed-in player.
   static void TrySyncLBOfflineScore2Server();
+  /// The local game goes on as another player's: its pending score, which `playerId` earned, waits on the device until
+  /// they sign in here, and counts for nobody else.
+  static void KeepPendingScoreFor(const std::string& playerId);
+  /// Sends the scores that wait for the signed-in player, without signing in.
+  static void SendScoresWaitingForPlayer();
   /// Sends a pending score that another device left in the cloud copy, under its own key, so that the server counts
   /// it once however often it is sent.
   static void SendLeftBehindScore(const Json& section, Done done);

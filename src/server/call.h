@@ -65,6 +65,8 @@ class Call {
   Json reply = Json::object();
   std::vector<Json> pushesAfterReply;
   std::function<Handler()> offloaded;
+  /// What a refusal tells beside its word, under "details" of the reply's errors.
+  Json refusalDetails;
 
  private:
   static constexpr LengthRule kAnyShortText{0, 256};

@@ -43,6 +43,8 @@ inline constexpr Refusal kPlanetLimit{"PLANET_LIMIT"};
 inline constexpr Refusal kNoRight{"NO_RIGHT"};
 inline constexpr Refusal kOwnerMustStay{"OWNER_MUST_STAY"};
 inline constexpr Refusal kOutOfDate{"OUT_OF_DATE"};
+/// An upload names the version of the saved game that it replaces, and another device has written since.
+inline constexpr Refusal kCopyNewer{"COPY_NEWER"};
 inline constexpr Refusal kLargestCapacity{"LARGEST_CAPACITY"};
 inline constexpr Refusal kNoUpgrade{"NO_UPGRADE"};
 inline constexpr Refusal kNoFreeTask{"NO_FREE_TASK"};

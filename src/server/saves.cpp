@@ -31,7 +31,21 @@ int64_t CountAliens(const Json& save) {
   return count;
 }
 
+/// An upload that names the version of the copy that it replaces is written only over that version or an older one, so
+/// that a game never replaces what another device wrote after the copy that it descends from. One that names none, as
+/// older games send, is written over whatever the copy is.
+void RequireReplacesItsCopy(Call& call) {
+  const Json& over = json::Member(call.request, "over");
+  if (over.is_null()) return;
+  Require(over.is_number_integer(), refusal::kBadRequest);
+  const int64_t version = json::AsInt64(call.store.Value("SELECT version FROM saves WHERE player = ?", {call.player}));
+  if (version <= json::AsInt64(over)) return;
+  call.refusalDetails = Status(call.store, call.player);
+  throw refusal::kCopyNewer;
+}
+
 Json Write(Call& call, const Json& save) {
+  RequireReplacesItsCopy(call);
   const std::string text = json::Print(save);
   Require(text.size() <= kMaxSaveBytes && save.size() <= kMaxSections, refusal::kTooLarge);
 

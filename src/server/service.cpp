@@ -106,6 +106,7 @@ void Service::Serve(ConnectionId connection, const Json& request, const Handler&
 
   if (reason) {
     call.reply = {{"errors", {{"error", reason->word}, {"error_info", reason->TextKey()}}}};
+    if (!call.refusalDetails.is_null()) call.reply["errors"]["details"] = std::move(call.refusalDetails);
     call.pushesAfterReply.clear();
   }
   call.reply["id"] = request["id"];

@@ -143,6 +143,37 @@ TEST_F(Saves, VersionsRiseEvenWhenTheClockDoesNotAndOtherDevicesHearOfEachWrite)
   EXPECT_EQ(writer->Received("SyncDataVer").size(), 1u);
 }
 
+TEST_F(Saves, AnUploadOverAnOlderVersionIsRefusedAndWritesNothingWhileOneThatNamesNoneIsWrittenAsBefore) {
+  auto slow = Player("ada");
+  auto quick = Player("ada");
+  const int64_t first = slow->Do(Upload(Gems(1)))["serverDataVer"];
+  Json over = Upload(Gems(2));
+  over["over"] = first;
+  over["copyId"] = "quick/1";
+  const int64_t second = quick->Do(over)["serverDataVer"];
+
+  Json late = Upload(Gems(3));
+  late["over"] = first;
+  const Json refused = slow->Ask(late);
+  EXPECT_EQ(ErrorOf(refused), "COPY_NEWER");
+  EXPECT_EQ(refused["errors"]["details"]["serverDataVer"], second) << "the refusal tells of the copy that stays";
+  EXPECT_EQ(refused["errors"]["details"]["copyId"], "quick/1");
+  Json section = Event("UploadData", {{"Key", "player"}, {"Value", {{"rmb", "4"}}}});
+  section["over"] = first;
+  EXPECT_EQ(slow->Try(section), "COPY_NEWER");
+  EXPECT_EQ(slow->Do("DownloadData")["player"]["rmb"], "2");
+  EXPECT_EQ(slow->Do("DownloadData")["serverDataVer"], second);
+  EXPECT_EQ(quick->Received("SyncDataVer").size(), 2u) << "nobody hears of a write that was not made";
+
+  // A game of today names the copy that it has; a game of before names none.
+  late["over"] = second;
+  const int64_t third = slow->Do(late)["serverDataVer"];
+  EXPECT_GT(third, second);
+  const int64_t fourth = quick->Do(Upload(Gems(5)))["serverDataVer"];
+  EXPECT_GT(fourth, third);
+  EXPECT_EQ(quick->Do("DownloadData")["player"]["rmb"], "5");
+}
+
 TEST_F(Saves, ASignInIsToldTheVersionBeforeItsReplyAndWelcomedAfterIt) {
   RawSocket socket(url);
   socket.Upgrade();

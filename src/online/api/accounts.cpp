@@ -59,6 +59,7 @@ void OnSignedIn(const Reply& reply) {
   online::NoteSignedInPlayer(API::UserId());
   CurrentSession()._displayName = json::AsString(reply.Field("displayName"));
   API::SetFBID(json::GetString(json::Member(reply.Data(), "externalIds"), "FB"));
+  API::SendScoresWaitingForPlayer();
 }
 
 void TakeFlagAndAnnounce(const Reply& reply) {

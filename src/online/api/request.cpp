@@ -22,6 +22,8 @@ Reply Reply::NotSent() { return Reply(kNull); }
 
 const Json& Reply::Field(std::string_view key) const { return Succeeded() ? json::Member(frame_, key) : kNull; }
 
+const Json& Reply::Errors() const { return json::Member(frame_, "errors"); }
+
 std::string Reply::ErrorsText() const { return json::Print(json::GetObject(frame_, "errors")); }
 
 std::string Reply::ErrorKey(std::string_view fallback) const {

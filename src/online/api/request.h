@@ -26,6 +26,8 @@ class Reply {
   /// A field of this kind of reply; null in a failure.
   const Json& Field(std::string_view key) const;
 
+  /// The "errors" of a failure that the server answered; null otherwise.
+  const Json& Errors() const;
   std::string ErrorsText() const;
   /// The text key to show: the server's, else `fallback`. Empty on success.
   std::string ErrorKey(std::string_view fallback = Config::ErrorInfo_NoNetwork) const;

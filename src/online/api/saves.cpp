@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <optional>
+#include <algorithm>
 #include <string_view>
 #include <utility>
 
@@ -15,7 +15,6 @@
 #include "platform/backend_client.h"
 #include "platform/json.h"
 #include "platform/log.h"
-#include "platform/number_text.h"
 #include "platform/preferences.h"
 
 namespace json = platform::json;
@@ -31,10 +30,15 @@ namespace {
 constexpr const char* kKeySyncedPlayer = "Key_SyncedPlayer";
 /// Names the local game in its uploads, so that it can tell its own writes from another device's.
 constexpr const char* kKeyCopyId = "Key_CopyId";
-/// The number of the local game's latest write to its copy. An upload is named by the copy id and its number, and it is
-/// counted before it is sent, so a game holds the number of every write that it made: a copy of the data folder put
-/// back holds a lower one than the writes made after it was taken.
+/// The count of writes that games before this one kept instead of their names. It is no longer read.
 constexpr const char* kKeyCopyWrites = "Key_CopyWrites";
+/// The names of the local game's writes that its copy may hold, oldest first: the latest whose reply came, then those
+/// sent since, whose replies have not. Each name is a key that no other game makes, not even a copy of this data
+/// folder, and it is recorded before its write is sent, so the game knows every write that it may have made.
+constexpr const char* kKeyOwnWrites = "Key_OwnWrites";
+/// More writes than this without a reply are too many to be still on their way: the oldest is forgotten, and a copy
+/// that holds it is asked about, which loses nothing.
+constexpr size_t kMostOwnWrites = 16;
 /// The record of a switch that this device began: "from", the player whose game it leaves, and "to", the player whose
 /// sign-in it made, once that sign-in is accepted.
 constexpr const char* kKeySwitch = "Key_Switch";
@@ -47,30 +51,41 @@ std::string CopyId() {
   return preferences::GetString(kKeyCopyId);
 }
 
-/// Counts a new write of the local game, and answers its name. The count is stored before the write is sent.
+Json OwnWrites() { return json::AsArray(json::Parse(preferences::GetString(kKeyOwnWrites)).value_or(Json())); }
+
+void StoreOwnWrites(const Json& names) { preferences::SetString(kKeyOwnWrites, json::Print(names)); }
+
+/// Records a new write of the local game, and answers its name. The record is stored before the write is sent.
 std::string NewWriteName() {
   const preferences::Transaction together;
-  const std::string copyId = CopyId();
-  const int64_t number = preferences::GetInt64(kKeyCopyWrites) + 1;
-  preferences::SetInt(kKeyCopyWrites, number);
-  return fmt::format("{}/{}", copyId, number);
+  const std::string name = fmt::format("{}/{}", CopyId(), platform::BackendClient::NewKey());
+  Json names = OwnWrites();
+  names.push_back(name);
+  if (names.size() > kMostOwnWrites) names.erase(names.begin());
+  StoreOwnWrites(names);
+  return name;
 }
 
-/// The number of a write that the local game made, as its copy names it; nothing for another game's, or for one whose
-/// name has no number.
-std::optional<int64_t> OwnWriteNumber(std::string_view name) {
-  const size_t slash = name.rfind('/');
-  if (slash == std::string_view::npos || !preferences::HasKey(kKeyCopyId)) return std::nullopt;
-  if (name.substr(0, slash) != preferences::GetString(kKeyCopyId)) return std::nullopt;
-  const auto number = platform::ParseDouble(name.substr(slash + 1));
-  if (!number || *number < 1) return std::nullopt;
-  return static_cast<int64_t>(*number);
-}
-
-/// Whether the local game still holds the write that the copy names: a write of its own that it has not lost.
+/// Whether the copy that the server names is a write that the local game sent.
 bool HoldsWrite(std::string_view name) {
-  const auto number = OwnWriteNumber(name);
-  return number && *number <= preferences::GetInt64(kKeyCopyWrites);
+  const Json names = OwnWrites();
+  return !name.empty() && std::ranges::any_of(names, [name](const Json& own) { return json::AsString(own) == name; });
+}
+
+/// The copy holds the write `name` now: the writes sent before it can no longer be what it holds.
+void NoteWriteLanded(const std::string& name) {
+  Json names = OwnWrites();
+  const auto landed = std::ranges::find_if(names, [&name](const Json& own) { return json::AsString(own) == name; });
+  if (landed == names.end()) return;
+  names.erase(names.begin(), landed);
+  StoreOwnWrites(names);
+}
+
+/// The server turned the write `name` down, so no copy holds it.
+void NoteWriteRefused(const std::string& name) {
+  Json names = OwnWrites();
+  std::erase_if(names.get_ref<Json::array_t&>(), [&name](const Json& own) { return json::AsString(own) == name; });
+  StoreOwnWrites(names);
 }
 
 Json StoredObject(const char* key) { return json::AsObject(json::Parse(preferences::GetString(key)).value_or(Json())); }
@@ -81,6 +96,7 @@ void StoreObject(const char* key, const Json& object) { preferences::SetString(k
 /// this one. It descends from their copy only if the game was theirs before.
 void GiveGameTo(const std::string& playerId) {
   const preferences::Transaction together;
+  API::KeepPendingScoreFor(API::GameOwner());
   Json former = StoredObject(kKeyFormerPlayers);
   former[API::GameOwner()] = Game::ServerDataVer();
   const int64_t version = json::GetInt64(former, playerId);
@@ -101,11 +117,6 @@ void AnnounceServerVersion(const std::string& player) {
 void TakeSaveReply(const Json& data) {
   if (data.is_null()) return;
   online::NoteSignedInPlayer(API::UserId());
-  // A game that takes in a copy of its own writing holds that write from now on, and numbers its next ones after it.
-  if (const auto number = OwnWriteNumber(json::GetString(data, "copyId"));
-      number && *number > preferences::GetInt64(kKeyCopyWrites)) {
-    preferences::SetInt(kKeyCopyWrites, *number);
-  }
   online::Session& session = CurrentSession();
   session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
   session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID);
@@ -113,9 +124,17 @@ void TakeSaveReply(const Json& data) {
   AnnounceServerVersion(API::UserId());
 }
 
-void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
+/// The server's copy that turned an upload down, because another device wrote it after the copy that the local game
+/// descends from; null for any other failure.
+const Json& NewerCopy(const Reply& reply) {
+  static const Json kNone;
+  const Json& errors = reply.Errors();
+  return json::GetString(errors, "error") == "COPY_NEWER" ? json::Member(errors, "details") : kNone;
+}
+
+void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done, bool retried = false) {
   // The versions are compared after the sign-in, since it is the sign-in that brings the server's.
-  API::HaveAuthenticated([request = std::move(request), ifNewer, done = std::move(done)](bool signedIn) mutable {
+  API::HaveAuthenticated([request = std::move(request), ifNewer, done = std::move(done), retried](bool signedIn) {
     if (!signedIn) return Answer(done, false);
     online::NoteSignedInPlayer(API::UserId());
     if (!API::PlaysOwnGame()) {
@@ -127,9 +146,31 @@ void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done) {
                           Game::ServerDataVer());
       return Answer(done, false);
     }
-    request.With("copyId", NewWriteName()).SendUngated([playerId = API::UserId(), done](const Reply& reply) {
-      if (playerId == API::UserId()) TakeSaveReply(reply.Data());
-      Answer(done, reply.Succeeded());
+    // The server writes it only over the copy that the local game descends from, which it alone knows to be the
+    // latest: another device may have written since this one last heard.
+    const std::string name = NewWriteName();
+    Request named = request;
+    named.With("copyId", name).With("over", Game::ServerDataVer());
+    named.SendUngated([request, ifNewer, done, retried, name, playerId = API::UserId()](const Reply& reply) {
+      if (playerId != API::UserId()) return Answer(done, reply.Succeeded());
+      if (reply.Succeeded()) {
+        const preferences::Transaction together;
+        NoteWriteLanded(name);
+        TakeSaveReply(reply.Data());
+        return Answer(done, true);
+      }
+      const Json& newer = NewerCopy(reply);
+      if (newer.is_null()) return Answer(done, false);
+      NoteWriteRefused(name);
+      Json data = newer;
+      data["userId"] = playerId;
+      online::OnSyncDataVer(data);
+      // A write of this game's own whose reply was lost has landed meanwhile, and the game descends from it now.
+      if (!retried && Game::ServerDataVer() >= API::ServerDataVer()) return Upload(request, ifNewer, done, true);
+      platform::log::Info("Upload refused: the server's copy is {}, ours {}", API::ServerDataVer(),
+                          Game::ServerDataVer());
+      NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
+      Answer(done, false);
     });
   });
 }
@@ -190,6 +231,7 @@ void API::DisownServerCopy() {
   Game::SetServerDataVer(0);
   preferences::DeleteKey(kKeyCopyId);
   preferences::DeleteKey(kKeyCopyWrites);
+  preferences::DeleteKey(kKeyOwnWrites);
 }
 
 std::string API::GameOwner() { return preferences::GetString(kKeySyncedPlayer); }
@@ -199,11 +241,12 @@ bool API::PlaysOwnGame() { return !UserId().empty() && GameOwner() == UserId(); 
 void API::TakeOverGame(int64_t version) {
   const preferences::Transaction together;
   preferences::SetString(kKeySyncedPlayer, UserId());
-  // The game is another one now, and none of the players before was its player.
-  preferences::DeleteKey(kKeyFormerPlayers);
+  ForgetFormerPlayers();
   DisownServerCopy();
   Game::SetServerDataVer(version);
 }
+
+void API::ForgetFormerPlayers() { preferences::DeleteKey(kKeyFormerPlayers); }
 
 bool API::WasGameOf(const std::string& playerId) {
   return !playerId.empty() && json::Has(StoredObject(kKeyFormerPlayers), playerId);

@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/config.h"
 #include "game/game.h"
@@ -39,6 +42,17 @@ constexpr const char* kKeyPendingScoreKey = "Key_HistoryHumanKey";
 constexpr const char* kKeyScoreKeySeries = "Key_ScoreKeySeries";
 constexpr const char* kKeyScoreKeyNumber = "Key_ScoreKeyNumber";
 
+/// Scores that players earned in the local game while it was theirs, and that had not reached the server when the game
+/// went on as another player's. Each waits on the device, under its own key, until its player signs in here.
+constexpr const char* kKeyWaitingScores = "Key_WaitingScores";
+
+Json WaitingScores() { return json::AsArray(json::Parse(preferences::GetString(kKeyWaitingScores)).value_or(Json())); }
+
+void StoreWaitingScores(const Json& scores) {
+  if (scores.empty()) return preferences::DeleteKey(kKeyWaitingScores);
+  preferences::SetString(kKeyWaitingScores, json::Print(scores));
+}
+
 std::string NewPendingScoreKey() {
   if (!preferences::HasKey(kKeyScoreKeySeries)) {
     preferences::SetString(kKeyScoreKeySeries, platform::BackendClient::NewKey());
@@ -54,6 +68,27 @@ Request ScoreRequest(double human, const std::string& key, std::chrono::millisec
                        .With("key", key)
                        .Within(timeout)
                        .LoggedAs("Error Posting Score..."));
+}
+
+/// Sends the scores that wait for the signed-in player. Each is forgotten once the server has it.
+void SendWaitingScores() {
+  static std::vector<std::string> onTheirWay;
+  const std::string playerId = API::UserId();
+  for (const Json& score : WaitingScores()) {
+    const std::string key = json::GetString(score, "key");
+    if (playerId.empty() || json::GetString(score, "player") != playerId || std::ranges::count(onTheirWay, key) > 0) {
+      continue;
+    }
+    onTheirWay.push_back(key);
+    ScoreRequest(json::GetDouble(score, "human"), key, kPendingScoreTimeout).SendUngated([key](const Reply& reply) {
+      std::erase(onTheirWay, key);
+      if (!reply.Succeeded()) return;
+      Json scores = WaitingScores();
+      std::erase_if(scores.get_ref<Json::array_t&>(),
+                    [&key](const Json& score) { return json::GetString(score, "key") == key; });
+      StoreWaitingScores(scores);
+    });
+  }
 }
 
 void SendPendingScore(std::chrono::milliseconds timeout, ReplyHandler onReply) {
@@ -139,10 +174,25 @@ void API::Prestige(std::function<void(bool, double)> done) {
 }
 
 void API::TrySyncLBOfflineScore2Server() {
-  if (HistoyHuman() == 0) return;
+  if (HistoyHuman() == 0 && WaitingScores().empty()) return;
   HaveAuthenticated([](bool signedIn) {
-    if (signedIn && PlaysOwnGame()) SendPendingScore(kPendingScoreTimeout, online::ReportSuccess({}));
+    if (!signedIn) return;
+    SendWaitingScores();
+    if (HistoyHuman() != 0 && PlaysOwnGame()) SendPendingScore(kPendingScoreTimeout, online::ReportSuccess({}));
   });
+}
+
+void API::SendScoresWaitingForPlayer() { SendWaitingScores(); }
+
+void API::KeepPendingScoreFor(const std::string& playerId) {
+  if (HistoyHuman() == 0 || playerId.empty()) return;
+  const preferences::Transaction together;
+  if (!preferences::HasKey(kKeyPendingScoreKey)) preferences::SetString(kKeyPendingScoreKey, NewPendingScoreKey());
+  Json scores = WaitingScores();
+  scores.push_back(
+      {{"player", playerId}, {"human", HistoyHuman()}, {"key", preferences::GetString(kKeyPendingScoreKey)}});
+  StoreWaitingScores(scores);
+  SetPendingScore(nullptr);
 }
 
 void API::SendLeftBehindScore(const Json& section, Done done) {
