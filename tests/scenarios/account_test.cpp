@@ -2,10 +2,14 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -702,5 +706,236 @@ INSTANTIATE_TEST_SUITE_P(
                "a new device account"},
         CutOff{"AfterTheSignInsReply", "\"user.details\"", test::WireCut::Moment::BeforeTheRequest, "the account"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// Forgets the password that a device stored for its account, and nothing else of its secrets.
+void LosePassword(const std::string& device) {
+  std::string file;
+  for (const unsigned char byte : std::string_view("Key_CurrentPassword")) file += fmt::format("{:02x}", byte);
+  ASSERT_TRUE(std::filesystem::remove(test::TempFolder() / device / "secrets" / (file + ".bin")));
+}
+
+/// Starts the device until it has signed in as its own device account again, after it lost the password of the
+/// account that it had logged in to.
+std::unique_ptr<Device> StartAsDeviceAccount(const std::string& name, const std::string& url,
+                                             const std::string& accountId) {
+  for (int start = 0; start < 3; ++start) {
+    auto device = std::make_unique<Device>(name, url);
+    device->Do("run 3");
+    if (device->PlayerId() != accountId) return device;
+    device->Quit();
+  }
+  ADD_FAILURE() << "the device never signed in as its own account";
+  return nullptr;
+}
+
+/// A device plays as its own device account, logs in to Nova and loses only her password. Its next start keeps her
+/// game as the device account's, and the player takes that account's older copy instead.
+TEST_F(TwoPlayers, AGameThatReplacedAKeptOneIsNotGivenToThePlayerWhoseGameWasKept) {
+  constexpr int kGemsOfDevice = 7;
+  Json gameOfDevice = Driver::Fixture("early");
+  gameOfDevice["player"]["rmb"] = std::to_string(kGemsOfDevice);
+  std::string deviceId;
+  {
+    Device device("device", backend, gameOfDevice);
+    deviceId = device.PlayerId();
+    for (int second = 0; second < 10 && CopyGems(deviceId) != kGemsOfDevice; ++second) device.Do("run 1");
+    ASSERT_EQ(CopyGems(deviceId), kGemsOfDevice);
+    device.LogIn(kNova);
+    ASSERT_EQ(device.Name(), "Nova");
+    device.Quit();
+  }
+  LosePassword("device");
+  {
+    auto device = StartAsDeviceAccount("device", backend.Url(), novaId);
+    ASSERT_TRUE(device);
+    ASSERT_EQ(device->PlayerId(), deviceId);
+    device->Do("until DlgDataVersionSelect");
+    device->Reload("DlgDataVersionSelect/OnBtnUseServer");
+    ASSERT_EQ(device->Gems(), kGemsOfDevice);
+
+    device->LogIn(kNova);
+    EXPECT_EQ(device->Name(), "Nova");
+    EXPECT_EQ(device->PlayerId(), novaId);
+    EXPECT_NE(device->Gems(), kGemsOfDevice) << "the device account's game went on as Nova's";
+    device->Do("run 3");
+    device->Quit();
+  }
+  EXPECT_NE(CopyGems(novaId), kGemsOfDevice) << "Nova's copy was replaced by another player's game";
+  EXPECT_EQ(CopyGems(deviceId), kGemsOfDevice);
+}
+
+/// Which copy the player keeps when a device is asked.
+enum class Choice { ThisDevice, TheCloud };
+
+void PrintTo(Choice choice, std::ostream* out) { *out << (choice == Choice::ThisDevice ? "ThisDevice" : "TheCloud"); }
+
+/// Makes the choice on a device that is asked, and expects it to pay the gift once there.
+void ChooseAndReadTheGift(Device& device, Choice choice) {
+  ASSERT_NO_THROW(device.Do("until DlgDataVersionSelect 30")) << "the device took another's copy for its own";
+  if (choice == Choice::ThisDevice) {
+    device.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+    device.Do("run 3");
+  } else {
+    device.Reload("DlgDataVersionSelect/OnBtnUseServer");
+  }
+  EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+  device.TapSky(1);  // A ship back from Earth is launched, and the controls come in.
+  EXPECT_NO_THROW(device.Do("until UIActivity/goEmail 30")) << "no mail";
+  const int gems = device.Gems();
+  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Nova"));
+  EXPECT_EQ(device.Gems(), gems + 50);
+}
+
+/// Nova plays her game on two devices, and one of them leaves it while the other's upload is on its way.
+class TwoDevicesOfNova : public TwoPlayers, public testing::WithParamInterface<Choice> {
+ protected:
+  /// The device that left Nova logs in to her again, and takes her copy: the gift was paid on the other device.
+  void ExpectNoGiftOnTheFirst() {
+    Device first("nova", backend);
+    first.LogIn(kNova);
+    EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
+    EXPECT_THAT(first.ReadAllMail(), IsEmpty());
+    first.Quit();
+  }
+};
+
+TEST_P(TwoDevicesOfNova, AnUploadThatLandsLateReplacesNothingThatTheOtherDeviceWroteMeanwhile) {
+  {
+    Device second("second", wire.Url(), Driver::Fixture("early"));
+    second.LogIn(kNova);
+    ASSERT_THAT(second.ReadAllMail(), ElementsAre("Welcome back, Nova"));
+    second.Quit();
+  }
+  MailGems(novaId, "Gift for Nova", 50);
+  {
+    Device first("nova", backend);
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Nova"));
+    first.Do("run 11");  // Saved, and so acknowledged: the server sends it to no other device.
+    first.Quit();
+  }
+  Device second("second", wire.Url());
+  ASSERT_FALSE(second.IsShown("DlgDataVersionSelect"));
+  second.Tap("UIMenuBar/menuTglSkill");
+  second.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
+  second.Do("tap DlgReturnEarth/OnBtnReturnEarth");
+  ASSERT_TRUE(PlayUntilCut(second, wire, 400));
+  {
+    // Meanwhile the first device leaves Nova, and her unread gift goes to her copy.
+    Device first("nova", backend);
+    first.LogIn(kMike);
+    ASSERT_EQ(first.Name(), "Mike");
+    first.Quit();
+  }
+  wire.Release();
+  second.Do("until DlgHumanTransfered 60");
+  second.Tap("DlgHumanTransfered/ButtonConfirm");
+  ChooseAndReadTheGift(second, GetParam());
+  second.Do("run 3");
+  second.Quit();
+  ExpectNoGiftOnTheFirst();
+}
+
+/// A data folder, keys and all, is copied to a second device, as on a desktop without a keyring; the second device's
+/// uploads are lost on the wire. Then the first leaves Nova, and her unread gift goes to her copy.
+TEST_P(TwoDevicesOfNova, ACopyOfTheDataFolderTakesNoWriteOfTheOthersForItsOwn) {
+  {
+    Device first("nova", backend);
+    ASSERT_THAT(first.ReadAllMail(), ElementsAre("Welcome back, Nova"));
+    first.Do("run 11");
+    first.Quit();
+  }
+  std::filesystem::copy(test::TempFolder() / "nova", test::TempFolder() / "copy",
+                        std::filesystem::copy_options::recursive);
+  {
+    Device copy("copy", wire.Url());
+    copy.Tap("UIMenuBar/menuTglSkill");
+    copy.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+    wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::BeforeTheRequest);
+    copy.Do("tap DlgReturnEarth/OnBtnReturnEarth");
+    ASSERT_TRUE(PlayUntilCut(copy, wire, 400));
+    copy.Kill();
+  }
+  MailGems(novaId, "Gift for Nova", 50);
+  {
+    Device first("nova", backend);
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Nova"));
+    first.Do("run 11");
+    first.LogIn(kMike);
+    ASSERT_EQ(first.Name(), "Mike");
+    first.Quit();
+  }
+  Device copy("copy", wire.Url());
+  copy.Do("run 3");
+  ChooseAndReadTheGift(copy, GetParam());
+  copy.Do("run 3");
+  copy.Quit();
+  ExpectNoGiftOnTheFirst();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, TwoDevicesOfNova, testing::Values(Choice::ThisDevice, Choice::TheCloud),
+                         [](const auto& info) { return info.param == Choice::ThisDevice ? "ThisDevice" : "TheCloud"; });
+
+TEST_F(TwoPlayers, AHeldSwitchGoesOnByItselfOnceTheServerCanBeReachedInALaterRun) {
+  {
+    Device mike("mike", wire.Url());
+    ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
+    mike.Do("run 11");
+    mike.StartLogIn(kNova);
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+    mike.Do("tap DlgChangeAccount/btnLogin");
+    ASSERT_TRUE(PlayUntilCut(mike, wire));
+    mike.Kill();
+  }
+  wire.SetDown(true);
+  Device device("mike", wire.Url());
+  device.Do("until DlgFinishSwitch 60");
+  device.Do("run 5");
+  ASSERT_TRUE(device.IsShown("DlgFinishSwitch"));
+  wire.SetDown(false);
+  device.Do("gone DlgFinishSwitch 120");
+  device.Do("until PlayScene");
+  device.Do("run 1");
+  ReadNovasMailThenMikesOnce(device);
+  device.Quit();
+}
+
+/// A device plays as its own device account, logs in to Mike there, and loses only his password before his pending
+/// score has reached the server.
+TEST_F(TwoPlayers, APendingScoreCountsOnlyForThePlayerWhoEarnedIt) {
+  constexpr double kPending = 2400;
+  std::string deviceId;
+  {
+    Device device("device", wire.Url(), Driver::Fixture("early"));
+    deviceId = device.PlayerId();
+    device.LogIn(kMike);
+    ASSERT_EQ(device.PlayerId(), mikeId);
+    device.Do("pref Key_HistoryHuman " + std::to_string(kPending));
+    wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
+    device.Do("tap Canvas/Leaderboard");
+    ASSERT_TRUE(PlayUntilCut(device, wire));
+    device.Kill();
+  }
+  LosePassword("device");
+  {
+    auto device = StartAsDeviceAccount("device", wire.Url(), mikeId);
+    ASSERT_TRUE(device);
+    ASSERT_EQ(device->PlayerId(), deviceId);
+    if (device->IsShown("DlgDataVersionSelect")) device->Tap("DlgDataVersionSelect/OnBtnUseLocal");
+    device->Tap("Canvas/Leaderboard");
+    device->Do("run 3");
+    device->Quit();
+  }
+  EXPECT_EQ(TotalScore(deviceId), 0) << "Mike's score went to another player's boards";
+
+  Device device("device", wire.Url());
+  device.LogIn(kMike);
+  ASSERT_EQ(device.PlayerId(), mikeId);
+  device.Tap("Canvas/Leaderboard");
+  device.Do("run 3");
+  device.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kPending);
+  EXPECT_EQ(TotalScore(deviceId), 0);
+}
 
 }  // namespace

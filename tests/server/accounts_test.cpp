@@ -155,7 +155,7 @@ TEST_F(Saves, AnUploadOverAnOlderVersionIsRefusedAndWritesNothingWhileOneThatNam
   Json late = Upload(Gems(3));
   late["over"] = first;
   const Json refused = slow->Ask(late);
-  EXPECT_EQ(ErrorOf(refused), "COPY_NEWER");
+  ASSERT_EQ(ErrorOf(refused), "COPY_NEWER");
   EXPECT_EQ(refused["errors"]["details"]["serverDataVer"], second) << "the refusal tells of the copy that stays";
   EXPECT_EQ(refused["errors"]["details"]["copyId"], "quick/1");
   Json section = Event("UploadData", {{"Key", "player"}, {"Value", {{"rmb", "4"}}}});

@@ -90,6 +90,10 @@ void WireCut::Accept() {
     if (poll(&waiting, 1, kPollMillis) <= 0) continue;
     const int game = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
     if (game < 0) continue;
+    if (down_) {
+      close(game);
+      continue;
+    }
     const int backend = ConnectTo(backendUrl_);
     if (backend < 0) {
       close(game);
@@ -108,10 +112,17 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
     handshaken = true;
   }
   for (;;) {
+    if (holding_) return true;
     const auto [text, length] = FirstFrame(input);
     if (length == 0) return true;
     const std::lock_guard lock(mutex_);
     if (!armedText_.empty() && text.find(armedText_) != std::string::npos) {
+      if (armedMoment_ == Moment::Held) {
+        armedText_.clear();
+        holding_ = true;
+        cut_ = true;
+        return true;
+      }
       if (armedMoment_ == Moment::AfterTheRequest) output += input.substr(0, length);
       armedText_.clear();
       cut_ = true;
@@ -129,16 +140,19 @@ void WireCut::Pump(int game, int backend) {
   char buffer[1 << 16];
   while (!stopping_ && open) {
     pollfd ends[2] = {{game, POLLIN, 0}, {backend, POLLIN, 0}};
-    if (poll(ends, 2, kPollMillis) <= 0) continue;
-    if (ends[0].revents != 0) {
+    const bool ready = poll(ends, 2, kPollMillis) > 0;
+    if (ready && ends[0].revents != 0) {
       const ssize_t got = recv(game, buffer, sizeof buffer, 0);
       if (got <= 0) break;
       fromGame.append(buffer, static_cast<size_t>(got));
+    }
+    // What was held goes on once it is released, whether or not more has come.
+    if (!fromGame.empty()) {
       std::string toBackend;
       open = Passes(fromGame, toBackend, handshaken);
       WriteAll(backend, toBackend);
     }
-    if (open && ends[1].revents != 0) {
+    if (open && ready && ends[1].revents != 0) {
       const ssize_t got = recv(backend, buffer, sizeof buffer, 0);
       if (got <= 0) break;
       WriteAll(game, std::string(buffer, static_cast<size_t>(got)));

@@ -23,6 +23,8 @@ class WireCut {
     BeforeTheRequest,
     /// The backend takes the request, and its reply never reaches the game.
     AfterTheRequest,
+    /// The request waits, with everything that games send after it, until `Release`, as on a slow network.
+    Held,
   };
 
   explicit WireCut(const std::string& backendUrl);
@@ -36,8 +38,12 @@ class WireCut {
   void CutAt(std::string text, Moment moment);
   /// Lets everything pass again, if the armed cut has not been made.
   void Disarm() { CutAt({}, Moment::BeforeTheRequest); }
-  /// Whether that cut has been made.
+  /// Whether that cut has been made, or that hold has begun.
   bool HasCut() const { return cut_; }
+  /// Lets what was held go on to the backend.
+  void Release() { holding_ = false; }
+  /// While down, the backend cannot be reached: each new connection is closed at once. Those made before stay.
+  void SetDown(bool down) { down_ = down; }
 
  private:
   void Accept();
@@ -50,6 +56,8 @@ class WireCut {
   int listener_ = -1;
   std::atomic<bool> stopping_ = false;
   std::atomic<bool> cut_ = false;
+  std::atomic<bool> holding_ = false;
+  std::atomic<bool> down_ = false;
   std::mutex mutex_;
   std::string armedText_;
   Moment armedMoment_ = Moment::BeforeTheRequest;
