@@ -141,14 +141,18 @@ void SettleAfterSwitch() {
   API::TrySyncLBOfflineScore2Server();
 }
 
-/// Sends the score that another device left pending in the player's copy when this game has one of its own, which is
-/// the one that it keeps. The score left behind is then taken out of the copy.
-void SendLeftBehindScoreBeside(Json& document, std::function<void(bool success)> then) {
+/// Sends the score that another device left pending in the player's copy when this game holds one of that player's
+/// own, which is the one that it keeps, and then gives `then` the copy without it.
+void SendLeftBehindScoreBeside(Json document, bool samePlayer, std::function<void(bool sent, Json document)> then) {
   const Json parked = json::Member(document, kKeyPendingScore);
-  const Json own = API::PendingScore();
-  if (parked.is_null() || own.is_null() || json::Member(parked, "key") == json::Member(own, "key")) return then(true);
+  const Json own = samePlayer ? API::PendingScore() : Json();
+  if (parked.is_null() || own.is_null() || json::Member(parked, "key") == json::Member(own, "key")) {
+    return then(true, std::move(document));
+  }
   document[kKeyPendingScore] = nullptr;
-  API::SendLeftBehindScore(parked, std::move(then));
+  API::SendLeftBehindScore(parked, [document = std::move(document), then = std::move(then)](bool sent) mutable {
+    then(sent, std::move(document));
+  });
 }
 
 /// Replaces the local game with the signed-in player's copy. `formerPlayer` is the one whose game this was.
@@ -156,6 +160,8 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
   const bool samePlayer = !formerPlayer.empty() && formerPlayer == API::UserId();
   {
     const preferences::Transaction together;
+    // A score that the former player left pending is theirs, and waits for them.
+    if (!samePlayer) API::KeepPendingScoreFor(formerPlayer);
     TakeLeftBehind(document, samePlayer);
     if (samePlayer) {
       API::ForgetFormerPlayers();
@@ -191,8 +197,9 @@ void DownloadAndReplaceGame(const std::string& formerPlayer) {
   API::DownloadPrivateData(BusyUntil([formerPlayer, switching](bool success, Json document) {
     finishingSwitch = false;
     if (success) {
-      return SendLeftBehindScoreBeside(document, [document, formerPlayer](bool sent) {
-        if (sent) return ReplaceGame(document, formerPlayer);
+      const bool samePlayer = !formerPlayer.empty() && formerPlayer == API::UserId();
+      return SendLeftBehindScoreBeside(std::move(document), samePlayer, [formerPlayer](bool sent, Json document) {
+        if (sent) return ReplaceGame(std::move(document), formerPlayer);
         Alert(Config::ErrorInfo_NoNetwork);
       });
     }
@@ -332,7 +339,7 @@ void AccountSystem::DownloadDataAndReload() { DownloadAndReplaceGame(API::UserId
 void AccountSystem::KeepLocalDataAndUpload() {
   API::DownloadPrivateData(BusyUntil([](bool success, Json document) {
     if (!success) return Alert(Config::ErrorInfo_NoNetwork);
-    SendLeftBehindScoreBeside(document, [document](bool sent) mutable {
+    SendLeftBehindScoreBeside(std::move(document), true, [](bool sent, Json document) {
       if (!sent) return Alert(Config::ErrorInfo_NoNetwork);
       const bool leftSomething = HoldsLeftBehind(document);
       {
@@ -346,6 +353,8 @@ void AccountSystem::KeepLocalDataAndUpload() {
         }
         // The version that the download brought, which the upload replaces: another device may write meanwhile.
         Game::SetServerDataVer(json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER));
+        // The game holds what this player's copy held, and so is no longer the game of a player before.
+        API::ForgetFormerPlayers();
         if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
         Game::SaveData();
       }

@@ -152,7 +152,8 @@ class API {
   /// Sends a pending score that another device left in the cloud copy, under its own key, so that the server counts
   /// it once however often it is sent.
   static void SendLeftBehindScore(const Json& section, Done done);
-  /// The pending score and its key, as a section of the cloud copy; null when there is none.
+  /// The pending score and its key, as a section of the cloud copy; null when there is none. A score without a key is
+  /// given one first.
   static Json PendingScore();
   /// Replaces the pending score with such a section; null clears it.
   static void SetPendingScore(const Json& section);

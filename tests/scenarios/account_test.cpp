@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -936,6 +937,48 @@ TEST_F(TwoPlayers, APendingScoreCountsOnlyForThePlayerWhoEarnedIt) {
   device.Quit();
   EXPECT_EQ(TotalScore(mikeId), kPending);
   EXPECT_EQ(TotalScore(deviceId), 0);
+}
+
+/// The version of a player's copy on the server.
+int64_t CopyVersion(const std::string& playerId) {
+  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
+  SQLite::Statement query(store, "SELECT version FROM saves WHERE player = ?");
+  query.bind(1, playerId);
+  return query.executeStep() ? query.getColumn(0).getInt64() : 0;
+}
+
+/// Has the game upload itself, as it does at once when the copy still holds what it took from there.
+void UploadNow(Device& device) {
+  device.Do("pref Key_CopyHoldsLeftBehind true");
+  device.Do("scene PlayScene");
+}
+
+TEST_F(TwoPlayers, AnUploadTurnedDownForAWriteOfTheGamesOwnWhoseReplyWasLostGoesOnWithoutAsking) {
+  Device nova("nova", wire.Url());
+  nova.Do("run 11");
+  const int64_t before = CopyVersion(novaId);
+
+  // The upload is so slow that the game gives up waiting for its reply; then it lands.
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
+  UploadNow(nova);
+  ASSERT_TRUE(PlayUntilCut(nova, wire));
+  const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(17);
+  while (std::chrono::steady_clock::now() < givenUp) nova.Do("run 0.5");
+  ASSERT_FALSE(nova.Do("pref Key_CopyHoldsLeftBehind")["value"].is_null()) << "the upload was not given up";
+  wire.Release();
+  for (int second = 0; second < 10 && CopyVersion(novaId) == before; ++second) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  const int64_t landed = CopyVersion(novaId);
+  ASSERT_GT(landed, before);
+
+  // The next upload names the version before that write, and the server turns it down.
+  UploadNow(nova);
+  nova.Do("run 3");
+  EXPECT_FALSE(nova.IsShown("DlgDataVersionSelect")) << "asked to choose between the game and its own write";
+  EXPECT_TRUE(nova.Do("pref Key_CopyHoldsLeftBehind")["value"].is_null()) << "the upload did not go on";
+  EXPECT_GT(CopyVersion(novaId), landed);
+  nova.Quit();
 }
 
 }  // namespace

@@ -187,10 +187,10 @@ void API::SendScoresWaitingForPlayer() { SendWaitingScores(); }
 void API::KeepPendingScoreFor(const std::string& playerId) {
   if (HistoyHuman() == 0 || playerId.empty()) return;
   const preferences::Transaction together;
-  if (!preferences::HasKey(kKeyPendingScoreKey)) preferences::SetString(kKeyPendingScoreKey, NewPendingScoreKey());
+  Json score = PendingScore();
+  score["player"] = playerId;
   Json scores = WaitingScores();
-  scores.push_back(
-      {{"player", playerId}, {"human", HistoyHuman()}, {"key", preferences::GetString(kKeyPendingScoreKey)}});
+  scores.push_back(std::move(score));
   StoreWaitingScores(scores);
   SetPendingScore(nullptr);
 }
@@ -205,6 +205,11 @@ void API::SendLeftBehindScore(const Json& section, Done done) {
 
 Json API::PendingScore() {
   if (HistoyHuman() == 0) return nullptr;
+  // It is named before it leaves the device, so that wherever it goes it counts once.
+  if (!preferences::HasKey(kKeyPendingScoreKey)) {
+    const preferences::Transaction together;
+    preferences::SetString(kKeyPendingScoreKey, NewPendingScoreKey());
+  }
   return {{"human", HistoyHuman()}, {"key", preferences::GetString(kKeyPendingScoreKey)}};
 }
 
