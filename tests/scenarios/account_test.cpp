@@ -703,4 +703,40 @@ INSTANTIATE_TEST_SUITE_P(
         CutOff{"AfterTheSignInsReply", "\"user.details\"", test::WireCut::Moment::BeforeTheRequest, "the account"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// A device whose key was lost plays on as a new device account, and then logs in to the account that its game was
+/// bound to: the game stays, with the play made since, which that account's copy lacks.
+TEST(PlayAfterALostKey, IsKeptByALoginToTheAccountThatTheGameWasBoundTo) {
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  std::string account;
+  Progress bound;
+  {
+    Device device("device", backend, Driver::Fixture("late"));
+    device.Bind();
+    account = device.PlayerId();
+    bound = device.Game();
+    device.Quit();
+  }
+  std::filesystem::remove(test::TempFolder() / "device" / "secrets.key");
+  constexpr int kTaps = 4;
+  const Progress played{bound.first, bound.second + kTaps};
+  {
+    Device device("device", backend);
+    device.Do("run 3");
+    ASSERT_NE(device.PlayerId(), account);
+    device.TapSky(kTaps);
+    ASSERT_EQ(device.Game(), played);
+    device.LogIn();
+    EXPECT_EQ(device.PlayerId(), account);
+    EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+    EXPECT_EQ(device.Game(), played) << "after the login";
+    device.Do("log");  // The secrets that cannot be read are reported.
+    device.Quit();
+  }
+  Device device("device", backend);
+  device.Do("run 3");
+  EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+  EXPECT_EQ(device.Game(), played) << "after the next start";
+  device.Quit();
+}
+
 }  // namespace
