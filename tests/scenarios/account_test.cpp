@@ -739,4 +739,71 @@ TEST(PlayAfterALostKey, IsKeptByALoginToTheAccountThatTheGameWasBoundTo) {
   device.Quit();
 }
 
+/// Whether the other device's own pending score has gone out once and been lost on the way, so that it waits under the
+/// key that it went with, or never went out, as after a return to Earth made offline.
+struct OwnScore {
+  const char* name;
+  bool sentOnce;
+};
+
+void PrintTo(const OwnScore& score, std::ostream* out) { *out << score.name; }
+
+/// Mike's other device has a score of its own pending when it keeps its game over the copy in which a switch on his
+/// first device parked that device's score: both count, once each.
+///
+/// Disabled until the game keeps both: today its own score is replaced by the parked one, which the choice's callback
+/// still holds in its copy of the document after the parked score was sent (and so counts twice when sent once), and
+/// two scores that never went out have no key and are taken for one.
+class UsingThisDevice : public TwoPlayers, public testing::WithParamInterface<OwnScore> {};
+
+TEST_P(UsingThisDevice, DISABLED_CountsItsOwnPendingScoreAndTheOneParkedInTheCopyOnceEach) {
+  constexpr double kOwn = 700;
+  constexpr double kParked = 2400;
+  {
+    Device second("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
+    second.LogIn(kMike);
+    second.Do("pref Key_HistoryHuman " + std::to_string(kOwn));
+    if (GetParam().sentOnce) {
+      // A pending score goes out when the boards are seen.
+      wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
+      second.Do("tap Canvas/Leaderboard");
+      ASSERT_TRUE(PlayUntilCut(second, wire));
+      second.Kill();
+    } else {
+      second.Quit();
+    }
+  }
+  {
+    Device first("mike", wire.Url());
+    first.Do("pref Key_HistoryHuman " + std::to_string(kParked));
+    first.LogIn(kNova);  // Mike's score goes to his copy.
+    first.Quit();
+  }
+  ASSERT_EQ(TotalScore(mikeId), 0);
+  {
+    Device second("mike-elsewhere", wire.Url());
+    ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
+    second.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+    second.Do("run 3");
+    second.Quit();
+  }
+  EXPECT_EQ(TotalScore(mikeId), kOwn + kParked);
+
+  {
+    Device second("mike-elsewhere", wire.Url());
+    second.Tap("Canvas/Leaderboard");
+    second.Do("run 3");
+    second.Quit();
+  }
+  Device first("mike", wire.Url());
+  first.LogIn(kMike);
+  first.Do("run 3");
+  first.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kOwn + kParked) << "after a restart and another sign-in";
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnScore, UsingThisDevice,
+                         testing::Values(OwnScore{"SentOnceAndLost", true}, OwnScore{"NeverSent", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
