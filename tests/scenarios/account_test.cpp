@@ -806,4 +806,30 @@ INSTANTIATE_TEST_SUITE_P(OwnScore, UsingThisDevice,
                          testing::Values(OwnScore{"SentOnceAndLost", true}, OwnScore{"NeverSent", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// A switch cut off after its sign-in starts again held, and its own try at the download is lost on a connection that
+/// goes on: play stays held, and the Retry brings the new player's game.
+TEST_F(TwoPlayers, AHeldSwitchWhoseDownloadWasLostFinishesWhenThePlayerAsksAgain) {
+  {
+    Device mike("mike", wire.Url());
+    mike.StartLogIn(kNova);
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+    mike.Do("tap DlgChangeAccount/btnLogin");
+    ASSERT_TRUE(PlayUntilCut(mike, wire));
+    mike.Kill();
+  }
+  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::TheRequestAloneIsLost);
+  Device device("mike", wire.Url());
+  device.Do("until DlgFinishSwitch");
+  ASSERT_TRUE(PlayUntilCut(device, wire));
+  device.Do("gone Indicator 60");  // The download has given up.
+  device.Do("run 30");
+  EXPECT_TRUE(device.IsShown("DlgFinishSwitch")) << "the switch finished without being asked";
+  EXPECT_EQ(device.Name(), "Mike");
+
+  device.Reload("DlgFinishSwitch/OnBtnRetry");
+  ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
+  EXPECT_FALSE(device.IsShown("DlgFinishSwitch"));
+  device.Quit();
+}
+
 }  // namespace

@@ -112,9 +112,14 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
     if (length == 0) return true;
     const std::lock_guard lock(mutex_);
     if (!armedText_.empty() && text.find(armedText_) != std::string::npos) {
-      if (armedMoment_ == Moment::AfterTheRequest) output += input.substr(0, length);
+      const Moment moment = armedMoment_;
       armedText_.clear();
       cut_ = true;
+      if (moment == Moment::TheRequestAloneIsLost) {
+        input.erase(0, length);
+        continue;
+      }
+      if (moment == Moment::AfterTheRequest) output += input.substr(0, length);
       return false;
     }
     output += input.substr(0, length);

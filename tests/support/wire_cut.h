@@ -11,7 +11,7 @@ namespace test {
 
 /// Stands between games and their backend on loopback, and can cut a game off at a chosen request, as a crash or a
 /// lost network would: from then on nothing more passes on that connection either way, though it stays open. The
-/// connections that come after pass as they are.
+/// connections that come after pass as they are. It can also lose that one request alone, as a backend that drops it.
 ///
 ///     WireCut wire(backend.Url());
 ///     wire.CutAt("\"DownloadData\"", WireCut::Moment::AfterTheRequest);
@@ -23,6 +23,8 @@ class WireCut {
     BeforeTheRequest,
     /// The backend takes the request, and its reply never reaches the game.
     AfterTheRequest,
+    /// The request never reaches the backend, and the connection goes on as before.
+    TheRequestAloneIsLost,
   };
 
   explicit WireCut(const std::string& backendUrl);
