@@ -981,4 +981,169 @@ TEST_F(TwoPlayers, AnUploadTurnedDownForAWriteOfTheGamesOwnWhoseReplyWasLostGoes
   nova.Quit();
 }
 
+/// A device whose key was lost plays on as a new device account, and then logs in to the account that its game was
+/// bound to: the game stays, with the play made since, which that account's copy lacks.
+TEST(PlayAfterALostKey, IsKeptByALoginToTheAccountThatTheGameWasBoundTo) {
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  std::string account;
+  Progress bound;
+  {
+    Device device("device", backend, Driver::Fixture("late"));
+    device.Bind();
+    account = device.PlayerId();
+    bound = device.Game();
+    device.Quit();
+  }
+  std::filesystem::remove(test::TempFolder() / "device" / "secrets.key");
+  constexpr int kTaps = 4;
+  const Progress played{bound.first, bound.second + kTaps};
+  {
+    Device device("device", backend);
+    device.Do("run 3");
+    ASSERT_NE(device.PlayerId(), account);
+    device.TapSky(kTaps);
+    ASSERT_EQ(device.Game(), played);
+    device.LogIn();
+    EXPECT_EQ(device.PlayerId(), account);
+    EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+    EXPECT_EQ(device.Game(), played) << "after the login";
+    device.Do("log");  // The secrets that cannot be read are reported.
+    device.Quit();
+  }
+  Device device("device", backend);
+  device.Do("run 3");
+  EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+  EXPECT_EQ(device.Game(), played) << "after the next start";
+  device.Quit();
+}
+
+/// Whether the other device's own pending score has gone out once and been lost on the way, so that it waits under the
+/// key that it went with, or never went out, as after a return to Earth made offline.
+struct OwnScore {
+  const char* name;
+  bool sentOnce;
+  /// Which game the player keeps.
+  Choice choice;
+};
+
+void PrintTo(const OwnScore& score, std::ostream* out) { *out << score.name; }
+
+/// Mike's other device has a score of its own pending when it is asked to choose between its game and the copy in which
+/// a switch on his first device parked that device's score: both count, once each.
+class TwoPendingScores : public TwoPlayers, public testing::WithParamInterface<OwnScore> {};
+
+TEST_P(TwoPendingScores, EachCountOnceWhicheverGameIsKept) {
+  constexpr double kOwn = 700;
+  constexpr double kParked = 2400;
+  {
+    Device second("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
+    second.LogIn(kMike);
+    second.Do("pref Key_HistoryHuman " + std::to_string(kOwn));
+    if (GetParam().sentOnce) {
+      // A pending score goes out when the boards are seen.
+      wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
+      second.Do("tap Canvas/Leaderboard");
+      ASSERT_TRUE(PlayUntilCut(second, wire));
+      second.Kill();
+    } else {
+      second.Quit();
+    }
+  }
+  {
+    Device first("mike", wire.Url());
+    first.Do("pref Key_HistoryHuman " + std::to_string(kParked));
+    first.LogIn(kNova);  // Mike's score goes to his copy.
+    first.Quit();
+  }
+  ASSERT_EQ(TotalScore(mikeId), 0);
+  {
+    Device second("mike-elsewhere", wire.Url());
+    ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
+    if (GetParam().choice == Choice::ThisDevice) {
+      second.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+    } else {
+      second.Reload("DlgDataVersionSelect/OnBtnUseServer");
+    }
+    second.Tap("Canvas/Leaderboard");
+    second.Do("run 3");
+    second.Quit();
+  }
+  EXPECT_EQ(TotalScore(mikeId), kOwn + kParked);
+
+  {
+    Device second("mike-elsewhere", wire.Url());
+    second.Tap("Canvas/Leaderboard");
+    second.Do("run 3");
+    second.Quit();
+  }
+  Device first("mike", wire.Url());
+  first.LogIn(kMike);
+  first.Do("run 3");
+  first.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kOwn + kParked) << "after a restart and another sign-in";
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnScore, TwoPendingScores,
+                         testing::Values(OwnScore{"SentOnceAndLost", true, Choice::ThisDevice},
+                                         OwnScore{"NeverSent", false, Choice::ThisDevice},
+                                         OwnScore{"NeverSentAndTheCloudKept", false, Choice::TheCloud}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A switch cut off after its sign-in starts again held, and its own try at the download is lost on a connection that
+/// goes on: play stays held, and the Retry brings the new player's game.
+TEST_F(TwoPlayers, AHeldSwitchWhoseDownloadWasLostFinishesWhenThePlayerAsksAgain) {
+  {
+    Device mike("mike", wire.Url());
+    mike.StartLogIn(kNova);
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+    mike.Do("tap DlgChangeAccount/btnLogin");
+    ASSERT_TRUE(PlayUntilCut(mike, wire));
+    mike.Kill();
+  }
+  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::TheRequestAloneIsLost);
+  Device device("mike", wire.Url());
+  device.Do("until DlgFinishSwitch");
+  ASSERT_TRUE(PlayUntilCut(device, wire));
+  device.Do("gone Indicator 60");  // The download has given up.
+  device.Do("run 30");
+  EXPECT_TRUE(device.IsShown("DlgFinishSwitch")) << "the switch finished without being asked";
+  EXPECT_EQ(device.Name(), "Mike");
+
+  device.Reload("DlgFinishSwitch/OnBtnRetry");
+  ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
+  EXPECT_FALSE(device.IsShown("DlgFinishSwitch"));
+  device.Quit();
+}
+
+/// Nova left a score pending in her copy when she logged in to Mike on her device; Mike, whose own score went out once
+/// from his device and was lost, then logs in to Nova there. Each score counts once, for the player who earned it.
+TEST_F(TwoPlayers, ASwitchToACopyWithAParkedScoreFromAGameWithAScoreOfItsOwnFinishes) {
+  constexpr double kOfNova = 2400;
+  constexpr double kOfMike = 700;
+  {
+    Device nova("nova", backend);
+    nova.Do("pref Key_HistoryHuman " + std::to_string(kOfNova));
+    nova.LogIn(kMike);
+    nova.Quit();
+  }
+  Device mike("mike", wire.Url());
+  mike.Do("pref Key_HistoryHuman " + std::to_string(kOfMike));
+  mike.Do(R"(pref Key_HistoryHumanKey "sent-once-and-lost")");
+  mike.LogIn(kNova);
+  EXPECT_EQ(mike.Name(), "Nova");
+  EXPECT_FALSE(mike.IsShown("DlgFinishSwitch"));
+  mike.Tap("Canvas/Leaderboard");
+  mike.Do("run 3");
+  EXPECT_EQ(TotalScore(novaId), kOfNova);
+  EXPECT_EQ(TotalScore(mikeId), 0) << "Mike's score went with Nova's game";
+  mike.Tap("DlgLeaderboard/ButtonClose");
+
+  mike.LogIn(kMike);
+  mike.Tap("Canvas/Leaderboard");
+  mike.Do("run 3");
+  mike.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kOfMike);
+  EXPECT_EQ(TotalScore(novaId), kOfNova);
+}
+
 }  // namespace

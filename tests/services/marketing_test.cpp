@@ -20,6 +20,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 using testing::StartsWith;
 
 constexpr char kRatingPage[] = "https://orvalis.example/rate";
@@ -301,6 +302,41 @@ TEST_F(Marketing, TheFeaturedIconSkipsAnAppThatWasSeenEnough) {
   EXPECT_THAT(Links(), ElementsAre(PromotedApps::StoreUrl("Orbit")));
   EXPECT_EQ(Pref("__TarnHotAppRecords_Key__Orbit"), R"({"clickTime":3,"showTime":5})");
   EXPECT_FALSE(IsShown("UIActivity/goHotApp/imgIcon"));
+}
+
+/// The tip of a link that could not be opened puts no cover over the screen as it fades out: every button beside it
+/// takes the first touch then, as while the tip showed, both those of the dialog whose link it speaks of and those of
+/// the screen.
+TEST_F(Marketing, TheTipOfALinkLeavesEveryTouchBesideItThroughAsItCloses) {
+  Enter();
+  RefuseLinks();
+  Tap("UIActivity/Settings");
+  Tap("DlgSetting/Credits");
+  Until("DlgCredits/btnPrivacy");
+  Run(0.5);  // Until it has popped in.
+  /// Waits until the tip of the last link has begun to close, and touches the target there at once, as a finger
+  /// would: a touch that the tip took would be lost, where the driver's own tap waits for the way to clear.
+  const auto touchAsTheTipCloses = [this](const std::string& target) {
+    Until("Tips");
+    Until([this] { return std::ranges::count(Screen().dialogs, std::string("Tips")) == 0; }, 5);
+    ASSERT_TRUE(IsShown("Tips")) << "the tip has gone without fading";
+    const auto [x, y, width, height] = Get(target).rect;
+    EXPECT_FALSE(IsShown("Tips/Cover"));
+    Tap(x + width / 2, y + height / 2);
+  };
+
+  Tap("DlgCredits/btnPrivacy");
+  Outbox();
+  touchAsTheTipCloses("DlgCredits/btnDiscord");
+  EXPECT_THAT(Links(), SizeIs(1));
+
+  // The dialogs close while the tip shows, which then lies over the screen alone.
+  Tap("DlgCredits/btnPrivacy");
+  Tap("DlgCredits/ButtonClose");
+  Tap("DlgSetting/ButtonClose");
+  touchAsTheTipCloses("UIActivity/Settings");
+  Run(0.5);
+  EXPECT_TRUE(IsShown("DlgSetting"));
 }
 
 }  // namespace

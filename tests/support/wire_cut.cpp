@@ -117,15 +117,18 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
     if (length == 0) return true;
     const std::lock_guard lock(mutex_);
     if (!armedText_.empty() && text.find(armedText_) != std::string::npos) {
-      if (armedMoment_ == Moment::Held) {
-        armedText_.clear();
-        holding_ = true;
-        cut_ = true;
-        return true;
-      }
-      if (armedMoment_ == Moment::AfterTheRequest) output += input.substr(0, length);
+      const Moment moment = armedMoment_;
       armedText_.clear();
       cut_ = true;
+      if (moment == Moment::Held) {
+        holding_ = true;
+        return true;
+      }
+      if (moment == Moment::TheRequestAloneIsLost) {
+        input.erase(0, length);
+        continue;
+      }
+      if (moment == Moment::AfterTheRequest) output += input.substr(0, length);
       return false;
     }
     output += input.substr(0, length);

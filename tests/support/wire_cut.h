@@ -11,7 +11,7 @@ namespace test {
 
 /// Stands between games and their backend on loopback, and can cut a game off at a chosen request, as a crash or a
 /// lost network would: from then on nothing more passes on that connection either way, though it stays open. The
-/// connections that come after pass as they are.
+/// connections that come after pass as they are. It can also lose that one request alone, as a backend that drops it.
 ///
 ///     WireCut wire(backend.Url());
 ///     wire.CutAt("\"DownloadData\"", WireCut::Moment::AfterTheRequest);
@@ -25,6 +25,8 @@ class WireCut {
     AfterTheRequest,
     /// The request waits, with everything that games send after it, until `Release`, as on a slow network.
     Held,
+    /// The request never reaches the backend, and the connection goes on as before.
+    TheRequestAloneIsLost,
   };
 
   explicit WireCut(const std::string& backendUrl);
