@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -155,3 +157,115 @@ INSTANTIATE_TEST_SUITE_P(WithWhatRuns, ClockBehindTheSecondRun,
                          testing::Values(Running::Nothing, Running::SolarWind, Running::VideoBoost));
 
 }  // namespace
+
+/// How the first of two runs sets the device's clock back. A table's rows compare each with the same runs on the right
+/// clock.
+enum class SetBack { RestartOnTheRightClock, RestartStillBehind, BackAndRightAgain };
+
+void PrintTo(SetBack setBack, std::ostream* out) {
+  constexpr const char* kNames[] = {"RestartOnTheRightClock", "RestartStillBehind", "BackAndRightAgain"};
+  *out << kNames[static_cast<int>(setBack)];
+}
+
+/// What the second run holds at its start: the Coins of its offline income, and the seconds that are left of the video
+/// boost, of a bought Solar Wind, of Power Touch's cooldown and of the beginner pack.
+struct Held {
+  double offlineCoins, boost, solarWind, cooldown, offer;
+};
+
+double Coins(const Json& state) { return std::stod(state["player"]["coin"].get<std::string>()); }
+
+/// The seconds from the game's now, the stamp of `state`, to `binary`, a moment stored as the device stores dates.
+double SecondsUntil(const Json& state, const Json& binary) {
+  const DateTime now = DateTime::FromBinary(state["player"]["dateLastSave"].get<int64_t>());
+  return (DateTime::FromBinary(binary.get<int64_t>()) - now).TotalSeconds();
+}
+
+double SecondsUntilReady(const Json& state, int skillId) {
+  for (const Json& skill : state["skillRunner"]["skills"]) {
+    if (skill["id"] == skillId) return (skill["dateReady"].get<int64_t>() - skill["dateSaved"].get<int64_t>()) / 1000.0;
+  }
+  ADD_FAILURE() << "no skill " << skillId << " in the saved game";
+  return 0;
+}
+
+/// The first run plays for a while with a video boost and a Solar Wind running and with Power Touch cooling, on a
+/// device clock set `back` seconds at its start; the second comes a little later, both in the world's time. `left` is
+/// the world's moment at the end of the first run: given, or taken from it when it plays on the right clock.
+Held AfterARunWithTheClockSetBack(SetBack setBack, double back, DateTime& left) {
+  constexpr int kPowerTouch = 3;
+  constexpr int kSolarWind = 9;
+  constexpr double kPlay = 1200;
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  const std::filesystem::path folder =
+      test::TempFolder() / fmt::format("set back {} {}", static_cast<int>(setBack), back);
+
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  saved["player"]["rmb"] = "500";
+  double coinsAtTheEnd = 0;
+  {
+    DriverProcess game(folder, {"--server", "none", "--now", start.ToIso()});
+    game.Do("pref Key_HaveAcceptPrivacy true");
+    game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+    game.Do("until PlayScene");
+    // Before the offers open, two seconds into the run.
+    game.Do(fmt::format("clock {}", -back));
+    game.Do("until UIMenuBar/menuTglShop");
+    game.Do("tap UIMenuBar/menuTglShop");
+    game.Do("run 0.5");
+    game.Do("tap UIShopAdBoostCell/btnWatch");
+    game.Do("until AdOverlay");
+    game.Do("gone AdOverlay 6");
+    game.Do("run 0.5");
+    int cell = 0;
+    while (game.Text(fmt::format("UIShopSkillCell[{}]/textName", cell)) != "Solar Wind") ++cell;
+    game.Do(fmt::format("tap UIShopSkillCell[{}]/btnBuy", cell));
+    game.Do("run 0.5");
+    game.Do("tap UIMenuBar/menuTglShop");
+    game.Do(fmt::format("run {}", kPlay / 2));
+    if (setBack == SetBack::BackAndRightAgain) game.Do(fmt::format("clock {}", back));
+    game.Do(fmt::format("run {}", kPlay / 2));
+    game.Do("tap UISkillButton[1]/btn");
+    game.Do("run 10");
+    const Json state = game.State();
+    coinsAtTheEnd = Coins(state);
+    if (back == 0) left = DateTime::FromBinary(state["player"]["dateLastSave"].get<int64_t>());
+    game.Quit();
+  }
+  const bool behind = setBack == SetBack::RestartStillBehind;
+  // Back at once on a clock behind, whose time away counts for nothing until it is right.
+  const DateTime device = behind ? left.AddSeconds(-back) : left.AddSeconds(120);
+  DriverProcess game(folder, {"--server", "none", "--now", device.ToIso()});
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  const Json state = game.State();
+  const Json finish = game.Do("pref KeyAdBoostFinishTime")["value"];
+  const Json offer = game.Do("pref KeyBeginnerPackStartTime")["value"];
+  game.Quit();
+  return {.offlineCoins = Coins(state) - coinsAtTheEnd,
+          .boost = SecondsUntil(state, finish),
+          .solarWind = SecondsUntilReady(state, kSolarWind),
+          .cooldown = SecondsUntilReady(state, kPowerTouch),
+          .offer = SecondsUntil(state, offer) + 48 * kHour};
+}
+
+TEST(ClockSetBackDuringARun, TakesNothingThatWasBoughtNorPaysTwiceAtTheNextStart) {
+  for (const SetBack setBack :
+       {SetBack::RestartOnTheRightClock, SetBack::RestartStillBehind, SetBack::BackAndRightAgain}) {
+    DateTime left;
+    const Held right = AfterARunWithTheClockSetBack(setBack, 0, left);
+    for (const double back : {kHour, 24 * kHour}) {
+      SCOPED_TRACE(testing::PrintToString(setBack) + " " + std::to_string(back));
+      const Held held = AfterARunWithTheClockSetBack(setBack, back, left);
+      // Back at once, the right clock counts the seconds of the start itself as time away, which a clock behind does
+      // not.
+      const double startSeconds = setBack == SetBack::RestartStillBehind ? right.offlineCoins : 0;
+      EXPECT_NEAR(held.offlineCoins, right.offlineCoins, right.offlineCoins * 0.02 + startSeconds);
+      EXPECT_NEAR(held.boost, right.boost, right.boost * 0.02 + 1);
+      EXPECT_NEAR(held.solarWind, right.solarWind, right.solarWind * 0.02 + 1);
+      EXPECT_NEAR(held.cooldown, right.cooldown, right.cooldown * 0.02 + 1);
+      EXPECT_NEAR(held.offer, right.offer, right.offer * 0.02 + 1);
+    }
+  }
+}
