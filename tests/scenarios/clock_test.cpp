@@ -156,8 +156,6 @@ TEST_P(ClockBehindTheSecondRun, EndsWithTheCoinsOfTheRightClock) {
 INSTANTIATE_TEST_SUITE_P(WithWhatRuns, ClockBehindTheSecondRun,
                          testing::Values(Running::Nothing, Running::SolarWind, Running::VideoBoost));
 
-}  // namespace
-
 /// How the first of two runs sets the device's clock back. A table's rows compare each with the same runs on the right
 /// clock.
 enum class SetBack { RestartOnTheRightClock, RestartStillBehind, BackAndRightAgain };
@@ -260,8 +258,8 @@ TEST(ClockSetBackDuringARun, TakesNothingThatWasBoughtNorPaysTwiceAtTheNextStart
       const Held held = AfterARunWithTheClockSetBack(setBack, back, left);
       // Back at once, the right clock counts the seconds of the start itself as time away, which a clock behind does
       // not.
-      const double startSeconds = setBack == SetBack::RestartStillBehind ? right.offlineCoins : 0;
-      EXPECT_NEAR(held.offlineCoins, right.offlineCoins, right.offlineCoins * 0.02 + startSeconds);
+      const double incomeOfTheStart = setBack == SetBack::RestartStillBehind ? right.offlineCoins : 0;
+      EXPECT_NEAR(held.offlineCoins, right.offlineCoins, right.offlineCoins * 0.02 + incomeOfTheStart);
       EXPECT_NEAR(held.boost, right.boost, right.boost * 0.02 + 1);
       EXPECT_NEAR(held.solarWind, right.solarWind, right.solarWind * 0.02 + 1);
       EXPECT_NEAR(held.cooldown, right.cooldown, right.cooldown * 0.02 + 1);
@@ -269,3 +267,132 @@ TEST(ClockSetBackDuringARun, TakesNothingThatWasBoughtNorPaysTwiceAtTheNextStart
     }
   }
 }
+
+bool IsEnabled(DriverProcess& game, const std::string& target) {
+  const Json found = game.Do("find " + target)["found"];
+  return !found.empty() && found[0]["enabled"].get<bool>();
+}
+
+void CloseDialogs(DriverProcess& game) {
+  for (int tries = 0; tries < 5 && !game.Do("screen")["dialogs"].empty(); ++tries) {
+    game.Do("back");
+    game.Do("run 0.5");
+  }
+}
+
+void OpenTab(DriverProcess& game, const std::string& tab) {
+  game.Do("until UIMenuBar/" + tab);
+  game.Do("tap UIMenuBar/" + tab);
+  game.Do("run 0.5");
+}
+
+/// Something that a player takes again after a wait, through the screen. A take opens what it needs the first time,
+/// keeps what it must remember of the run in `memo`, and gives whether it got it.
+struct Repeated {
+  const char* name;
+  bool vip;
+  bool (*take)(DriverProcess& game, Json& memo);
+  /// How the device's clock is moved before each take, within one run and never ahead of the world.
+  std::vector<double> shifts;
+};
+
+/// How many takes get it in one run, with the device's clock moved as the row says or left right.
+int Takes(const Repeated& row, bool moved) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  saved["player"]["isVIP"] = row.vip;
+  DriverProcess game(test::TempFolder() / fmt::format("{} {}", row.name, moved),
+                     {"--server", "none", "--now", start.ToIso()});
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  int takes = 0;
+  Json memo;
+  for (const double shift : row.shifts) {
+    if (moved) game.Do(fmt::format("clock {}", shift));
+    game.Do("run 1");
+    takes += row.take(game, memo) ? 1 : 0;
+  }
+  game.Quit();
+  return takes;
+}
+
+/// The dialog comes by itself when the reward is due, and through its button.
+bool TakeDailyReward(DriverProcess& game, Json&) {
+  if (!game.IsShown("DlgDailyReward")) {
+    if (!game.IsShown("UIActivity/goDailyReward")) return false;
+    game.Do("tap UIActivity/goDailyReward");
+    game.Do("until DlgDailyReward");
+  }
+  game.Do("run 0.5");
+  const bool got = IsEnabled(game, "DlgDailyReward/btnGetReward");
+  if (got) game.Do("tap DlgDailyReward/btnGetReward");
+  game.Do("run 1");
+  CloseDialogs(game);
+  return got;
+}
+
+bool TakeFreeGems(DriverProcess& game, Json&) {
+  if (!game.IsShown("UIShopVideoCell")) OpenTab(game, "menuTglShop");
+  if (!IsEnabled(game, "UIShopVideoCell/btnWatch")) return false;
+  game.Do("tap UIShopVideoCell/btnWatch");
+  game.Do("until AdOverlay");
+  game.Do("gone AdOverlay 6");
+  game.Do("until AlertAddCurrency/OnBtnCollect");
+  game.Do("tap AlertAddCurrency/OnBtnCollect");
+  game.Do("gone AlertAddCurrency");
+  return true;
+}
+
+/// Counts the refreshes of the open market by the moment of the next one, which each sets anew.
+bool TakeMarketRefresh(DriverProcess& game, Json& nextRefresh) {
+  const auto next = [&game] { return game.State()["alienMarketSys"]["nextAutoRefreshTime"]; };
+  if (!game.IsShown("DlgAlienMarket")) {
+    nextRefresh = next();
+    OpenTab(game, "menuTglAlien");
+    game.Do("tap UIAlienList/transMarketButton");
+    game.Do("until DlgAlienMarket");
+    game.Do("run 0.5");
+  }
+  const Json now = next();
+  const bool refreshed = now != nextRefresh;
+  nextRefresh = now;
+  return refreshed;
+}
+
+/// Casts Power Touch first, and cuts its cooldown.
+bool TakeVipClear(DriverProcess& game, Json& cast) {
+  if (cast.is_null()) {
+    game.Do("tap UISkillButton[1]/btn");
+    game.Do("run 31");
+    cast = true;
+  }
+  game.Do("tap UISkillButton[1]/btn");
+  game.Do("until DlgClearSkillCD");
+  const bool got = IsEnabled(game, "DlgClearSkillCD/btnVIP");
+  if (got) game.Do("tap DlgClearSkillCD/btnVIP");
+  game.Do("run 0.5");
+  CloseDialogs(game);
+  return got;
+}
+
+TEST(ClockMovedBackAndForthWithinARun, GivesNoMoreThanTheRightClock) {
+  constexpr double kDay = 24 * kHour;
+  const std::vector<Repeated> rows = {
+      {"daily reward", false, TakeDailyReward, {-kDay, kDay}},
+      {"free gems", false, TakeFreeGems, {-kHour, 600, 600, 600, 600, 600, 600}},
+      {"market refresh", false, TakeMarketRefresh, {-12 * kHour, 4 * kHour, 4 * kHour, 4 * kHour}},
+      {"VIP free clear", true, TakeVipClear, {-kHour, kHour}},
+  };
+  for (const Repeated& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int right = Takes(row, false);
+    const int moved = Takes(row, true);
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(moved, right);
+  }
+}
+
+}  // namespace
