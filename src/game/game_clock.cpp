@@ -27,8 +27,9 @@ struct Clock {
     const DateTime device = platform::clock::UtcNow();
     const double real = platform::clock::RealSeconds();
     if (anchor) {
+      // A lead of a millisecond or less is no clock set back but the nudges that keep the readings apart, carried on.
       const DateTime runOn = anchor->AddSeconds(real - anchoredAt);
-      if (runOn > device) return runOn;
+      if (runOn - device > TimeSpan::FromSeconds(0.001)) return runOn;
     }
     anchor = device;
     anchoredAt = real;
