@@ -21,7 +21,6 @@
 #include "framework/ui.h"
 #include "game/buildings/building_system.h"
 #include "game/email_system.h"
-#include "game/game_clock.h"
 #include "game/offer_grant.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
@@ -110,7 +109,6 @@ Game& Game::Root() { return static_cast<Game&>(*instance); }
 
 void Game::OnInit() {
   Tarnwell::Game::OnInit();
-  game_clock::BeginRun();
   shopSys = node().Get<ShopSystem>();
   promptManager = node().Get<UIPromptManager>();
   uiNotificationCenter = node().Get<UINotificationCenter>();
