@@ -290,10 +290,12 @@ void OpenTab(DriverProcess& game, const std::string& tab) {
 /// keeps what it must remember of the run in `memo`, and gives whether it got it.
 struct Repeated {
   const char* name;
-  bool vip;
+  void (*prepare)(Json& saved, DateTime start);
   bool (*take)(DriverProcess& game, Json& memo);
   /// How the device's clock is moved before each take, within one run and never ahead of the world.
   std::vector<double> shifts;
+  /// The seconds played before each take.
+  double wait = 1;
 };
 
 /// How many takes get it in one run, with the device's clock moved as the row says or left right.
@@ -301,7 +303,7 @@ int Takes(const Repeated& row, bool moved) {
   const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
   Json saved = Driver::Fixture("middle");
   saved["player"]["dateLastSave"] = start.ToBinary();
-  saved["player"]["isVIP"] = row.vip;
+  row.prepare(saved, start);
   DriverProcess game(test::TempFolder() / fmt::format("{} {}", row.name, moved),
                      {"--server", "none", "--now", start.ToIso()});
   game.Do("pref Key_HaveAcceptPrivacy true");
@@ -312,7 +314,7 @@ int Takes(const Repeated& row, bool moved) {
   Json memo;
   for (const double shift : row.shifts) {
     if (moved) game.Do(fmt::format("clock {}", shift));
-    game.Do("run 1");
+    game.Do(fmt::format("run {}", row.wait));
     takes += row.take(game, memo) ? 1 : 0;
   }
   game.Quit();
@@ -378,13 +380,23 @@ bool TakeVipClear(DriverProcess& game, Json& cast) {
   return got;
 }
 
-TEST(ClockMovedBackAndForthWithinARun, GivesNoMoreThanTheRightClock) {
+void AsSaved(Json&, DateTime) {}
+
+void AsVip(Json& saved, DateTime) { saved["player"]["isVIP"] = true; }
+
+/// The market's next refresh comes two minutes into the run.
+void WithTheMarketDueSoon(Json& saved, DateTime start) {
+  saved["alienMarketSys"] = {{"nextAutoRefreshTime", start.AddSeconds(120).ToLocalTime().ToBinary()}};
+}
+
+TEST(ClockMovedBackAndForthWithinARun, GivesWhatTheRightClockGives) {
   constexpr double kDay = 24 * kHour;
   const std::vector<Repeated> rows = {
-      {"daily reward", false, TakeDailyReward, {-kDay, kDay}},
-      {"free gems", false, TakeFreeGems, {-kHour, 600, 600, 600, 600, 600, 600}},
-      {"market refresh", false, TakeMarketRefresh, {-12 * kHour, 4 * kHour, 4 * kHour, 4 * kHour}},
-      {"VIP free clear", true, TakeVipClear, {-kHour, kHour}},
+      {"daily reward", AsSaved, TakeDailyReward, {-kDay, kDay}},
+      {"free gems", AsSaved, TakeFreeGems, {-kHour, 600, 600, 600, 600, 600, 600}},
+      {"market refresh", AsSaved, TakeMarketRefresh, {-12 * kHour, 4 * kHour, 4 * kHour, 4 * kHour}},
+      {"market refresh due while the clock is back", WithTheMarketDueSoon, TakeMarketRefresh, {-kHour, 0, 0, 0}, 60},
+      {"VIP free clear", AsVip, TakeVipClear, {-kHour, kHour}},
   };
   for (const Repeated& row : rows) {
     SCOPED_TRACE(row.name);
