@@ -64,6 +64,7 @@ void LoadedSaveOf(DateTime savedAt) {
   if (stamp > reading) {
     clock.anchor = stamp;
     clock.anchoredAt = platform::clock::RealSeconds();
+    clock.lastGiven = std::max(clock.lastGiven, stamp);
   }
 }
 
