@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
 
 #include "platform/clock.h"
 
@@ -10,18 +11,29 @@ namespace {
 
 struct Clock {
   std::mutex mutex;
-  /// The moment of the loaded save, and the monotonic seconds at its loading.
-  DateTime savedAt;
-  double loadedAt = 0;
-  /// How far the game's clock stands ahead of the device's. It never grows within a run: a clock set back during one
-  /// is followed, and it shrinks as the device's clock gains on the time played.
-  TimeSpan lead;
-  DateTime lastDevice;
+  /// A moment of the game's clock and the monotonic seconds at it, from which the clock runs on while the device's
+  /// stands behind. Empty until the first reading of a run.
+  std::optional<DateTime> anchor;
+  double anchoredAt = 0;
   DateTime lastGiven;
 
   static Clock& Instance() {
     static Clock clock;
     return clock;
+  }
+
+  /// The later of the device's clock and the anchor run on, which becomes the anchor when it is the device's.
+  DateTime Reading() {
+    const DateTime device = platform::clock::UtcNow();
+    const double real = platform::clock::RealSeconds();
+    if (anchor) {
+      // A lead of a millisecond or less is no clock set back but the nudges that keep the readings apart, carried on.
+      const DateTime runOn = anchor->AddSeconds(real - anchoredAt);
+      if (runOn - device > TimeSpan::FromSeconds(0.001)) return runOn;
+    }
+    anchor = device;
+    anchoredAt = real;
+    return device;
   }
 };
 
@@ -30,27 +42,30 @@ struct Clock {
 DateTime UtcNow() {
   Clock& clock = Clock::Instance();
   const std::lock_guard lock(clock.mutex);
-  const DateTime device = platform::clock::UtcNow();
-  if (clock.lead > TimeSpan()) {
-    const DateTime played = clock.savedAt.AddSeconds(platform::clock::RealSeconds() - clock.loadedAt);
-    clock.lead = std::min(clock.lead, std::max(played - device, TimeSpan()));
-  }
-  // Two readings are never the same, like the device's, whose readings are never the same either.
-  const DateTime reading = device + clock.lead;
-  const bool repeats = device >= clock.lastDevice && reading <= clock.lastGiven;
-  clock.lastDevice = device;
-  clock.lastGiven = repeats ? clock.lastGiven + TimeSpan(1) : reading;
+  // Two readings are never the same, like the device's.
+  clock.lastGiven = std::max(clock.Reading(), clock.lastGiven + TimeSpan(1));
   return clock.lastGiven;
 }
 
 DateTime Now() { return UtcNow().ToLocalTime(); }
 
+void BeginRun() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  clock.anchor.reset();
+  clock.lastGiven = DateTime();
+}
+
 void LoadedSaveOf(DateTime savedAt) {
   Clock& clock = Clock::Instance();
   const std::lock_guard lock(clock.mutex);
-  clock.savedAt = DateTime(savedAt.ToUniversalTime().Ticks(), DateTime::Kind::Utc);
-  clock.loadedAt = platform::clock::RealSeconds();
-  clock.lead = std::max(clock.savedAt - platform::clock::UtcNow(), TimeSpan());
+  const DateTime reading = clock.Reading();
+  const DateTime stamp(savedAt.ToUniversalTime().Ticks(), DateTime::Kind::Utc);
+  if (stamp > reading) {
+    clock.anchor = stamp;
+    clock.anchoredAt = platform::clock::RealSeconds();
+    clock.lastGiven = std::max(clock.lastGiven, stamp);
+  }
 }
 
 }  // namespace game_clock

@@ -9,6 +9,7 @@
 #include "game/daily_reward_system.h"
 #include "game/email_system.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/planets/planet_system.h"
 #include "game/player.h"
 #include "game/research/research_system.h"
@@ -76,6 +77,8 @@ std::vector<Email> Game::offlineEmails;
 engine::Ref<GOSkillRunner> Game::goSkillRunner;
 
 Game::Game() {
+  // First, since the systems date their first records on it.
+  game_clock::BeginRun();
   statistic = std::make_unique<Statistic>();
   ship = std::make_unique<Ship>();
   skillSys = std::make_unique<SkillSystem>();

@@ -101,7 +101,7 @@ void Player::UpdateIsRightOfflineIncome() {
 
 void Player::AdvanceDateLastSave() {
   UpdateIsRightOfflineIncome();
-  dateLastSave = std::max(DateTime::FromBinary(dateLastSave), game_clock::UtcNow()).ToBinary();
+  dateLastSave = game_clock::UtcNow().ToBinary();
 }
 
 void Player::ResetData() {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -153,5 +155,256 @@ TEST_P(ClockBehindTheSecondRun, EndsWithTheCoinsOfTheRightClock) {
 
 INSTANTIATE_TEST_SUITE_P(WithWhatRuns, ClockBehindTheSecondRun,
                          testing::Values(Running::Nothing, Running::SolarWind, Running::VideoBoost));
+
+/// How the first of two runs sets the device's clock back. A table's rows compare each with the same runs on the right
+/// clock.
+enum class SetBack { RestartOnTheRightClock, RestartStillBehind, BackAndRightAgain };
+
+void PrintTo(SetBack setBack, std::ostream* out) {
+  constexpr const char* kNames[] = {"RestartOnTheRightClock", "RestartStillBehind", "BackAndRightAgain"};
+  *out << kNames[static_cast<int>(setBack)];
+}
+
+/// What the second run holds at its start: the Coins of its offline income, and the seconds that are left of the video
+/// boost, of a bought Solar Wind, of Power Touch's cooldown and of the beginner pack.
+struct Held {
+  double offlineCoins, boost, solarWind, cooldown, offer;
+};
+
+double Coins(const Json& state) { return std::stod(state["player"]["coin"].get<std::string>()); }
+
+/// The seconds from the game's now, the stamp of `state`, to `binary`, a moment stored as the device stores dates.
+double SecondsUntil(const Json& state, const Json& binary) {
+  const DateTime now = DateTime::FromBinary(state["player"]["dateLastSave"].get<int64_t>());
+  return (DateTime::FromBinary(binary.get<int64_t>()) - now).TotalSeconds();
+}
+
+double SecondsUntilReady(const Json& state, int skillId) {
+  for (const Json& skill : state["skillRunner"]["skills"]) {
+    if (skill["id"] == skillId) return (skill["dateReady"].get<int64_t>() - skill["dateSaved"].get<int64_t>()) / 1000.0;
+  }
+  ADD_FAILURE() << "no skill " << skillId << " in the saved game";
+  return 0;
+}
+
+/// The first run plays for a while with a video boost and a Solar Wind running and with Power Touch cooling, on a
+/// device clock set `back` seconds at its start; the second comes a little later, both in the world's time. `left` is
+/// the world's moment at the end of the first run: given, or taken from it when it plays on the right clock.
+Held AfterARunWithTheClockSetBack(SetBack setBack, double back, DateTime& left) {
+  constexpr int kPowerTouch = 3;
+  constexpr int kSolarWind = 9;
+  constexpr double kPlay = 1200;
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  const std::filesystem::path folder =
+      test::TempFolder() / fmt::format("set back {} {}", static_cast<int>(setBack), back);
+
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  saved["player"]["rmb"] = "500";
+  double coinsAtTheEnd = 0;
+  {
+    DriverProcess game(folder, {"--server", "none", "--now", start.ToIso()});
+    game.Do("pref Key_HaveAcceptPrivacy true");
+    game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+    game.Do("until PlayScene");
+    // Before the offers open, two seconds into the run.
+    game.Do(fmt::format("clock {}", -back));
+    game.Do("until UIMenuBar/menuTglShop");
+    game.Do("tap UIMenuBar/menuTglShop");
+    game.Do("run 0.5");
+    game.Do("tap UIShopAdBoostCell/btnWatch");
+    game.Do("until AdOverlay");
+    game.Do("gone AdOverlay 6");
+    game.Do("run 0.5");
+    int cell = 0;
+    while (game.Text(fmt::format("UIShopSkillCell[{}]/textName", cell)) != "Solar Wind") ++cell;
+    game.Do(fmt::format("tap UIShopSkillCell[{}]/btnBuy", cell));
+    game.Do("run 0.5");
+    game.Do("tap UIMenuBar/menuTglShop");
+    game.Do(fmt::format("run {}", kPlay / 2));
+    if (setBack == SetBack::BackAndRightAgain) game.Do(fmt::format("clock {}", back));
+    game.Do(fmt::format("run {}", kPlay / 2));
+    game.Do("tap UISkillButton[1]/btn");
+    game.Do("run 10");
+    const Json state = game.State();
+    coinsAtTheEnd = Coins(state);
+    if (back == 0) left = DateTime::FromBinary(state["player"]["dateLastSave"].get<int64_t>());
+    game.Quit();
+  }
+  const bool behind = setBack == SetBack::RestartStillBehind;
+  // Back at once on a clock behind, whose time away counts for nothing until it is right.
+  const DateTime device = behind ? left.AddSeconds(-back) : left.AddSeconds(120);
+  DriverProcess game(folder, {"--server", "none", "--now", device.ToIso()});
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  const Json state = game.State();
+  const Json finish = game.Do("pref KeyAdBoostFinishTime")["value"];
+  const Json offer = game.Do("pref KeyBeginnerPackStartTime")["value"];
+  game.Quit();
+  return {.offlineCoins = Coins(state) - coinsAtTheEnd,
+          .boost = SecondsUntil(state, finish),
+          .solarWind = SecondsUntilReady(state, kSolarWind),
+          .cooldown = SecondsUntilReady(state, kPowerTouch),
+          .offer = SecondsUntil(state, offer) + 48 * kHour};
+}
+
+TEST(ClockSetBackDuringARun, TakesNothingThatWasBoughtNorPaysTwiceAtTheNextStart) {
+  for (const SetBack setBack :
+       {SetBack::RestartOnTheRightClock, SetBack::RestartStillBehind, SetBack::BackAndRightAgain}) {
+    DateTime left;
+    const Held right = AfterARunWithTheClockSetBack(setBack, 0, left);
+    for (const double back : {kHour, 24 * kHour}) {
+      SCOPED_TRACE(testing::PrintToString(setBack) + " " + std::to_string(back));
+      const Held held = AfterARunWithTheClockSetBack(setBack, back, left);
+      // Back at once, the right clock counts the seconds of the start itself as time away, which a clock behind does
+      // not.
+      const double incomeOfTheStart = setBack == SetBack::RestartStillBehind ? right.offlineCoins : 0;
+      EXPECT_NEAR(held.offlineCoins, right.offlineCoins, right.offlineCoins * 0.02 + incomeOfTheStart);
+      EXPECT_NEAR(held.boost, right.boost, right.boost * 0.02 + 1);
+      EXPECT_NEAR(held.solarWind, right.solarWind, right.solarWind * 0.02 + 1);
+      EXPECT_NEAR(held.cooldown, right.cooldown, right.cooldown * 0.02 + 1);
+      EXPECT_NEAR(held.offer, right.offer, right.offer * 0.02 + 1);
+    }
+  }
+}
+
+bool IsEnabled(DriverProcess& game, const std::string& target) {
+  const Json found = game.Do("find " + target)["found"];
+  return !found.empty() && found[0]["enabled"].get<bool>();
+}
+
+void CloseDialogs(DriverProcess& game) {
+  for (int tries = 0; tries < 5 && !game.Do("screen")["dialogs"].empty(); ++tries) {
+    game.Do("back");
+    game.Do("run 0.5");
+  }
+}
+
+void OpenTab(DriverProcess& game, const std::string& tab) {
+  game.Do("until UIMenuBar/" + tab);
+  game.Do("tap UIMenuBar/" + tab);
+  game.Do("run 0.5");
+}
+
+/// Something that a player takes again after a wait, through the screen. A take opens what it needs the first time,
+/// keeps what it must remember of the run in `memo`, and gives whether it got it.
+struct Repeated {
+  const char* name;
+  void (*prepare)(Json& saved, DateTime start);
+  bool (*take)(DriverProcess& game, Json& memo);
+  /// How the device's clock is moved before each take, within one run and never ahead of the world.
+  std::vector<double> shifts;
+  /// The seconds played before each take.
+  double wait = 1;
+};
+
+/// How many takes get it in one run, with the device's clock moved as the row says or left right.
+int Takes(const Repeated& row, bool moved) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  row.prepare(saved, start);
+  DriverProcess game(test::TempFolder() / fmt::format("{} {}", row.name, moved),
+                     {"--server", "none", "--now", start.ToIso()});
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  int takes = 0;
+  Json memo;
+  for (const double shift : row.shifts) {
+    if (moved) game.Do(fmt::format("clock {}", shift));
+    game.Do(fmt::format("run {}", row.wait));
+    takes += row.take(game, memo) ? 1 : 0;
+  }
+  game.Quit();
+  return takes;
+}
+
+/// The dialog comes by itself when the reward is due, and through its button.
+bool TakeDailyReward(DriverProcess& game, Json&) {
+  if (!game.IsShown("DlgDailyReward")) {
+    if (!game.IsShown("UIActivity/goDailyReward")) return false;
+    game.Do("tap UIActivity/goDailyReward");
+    game.Do("until DlgDailyReward");
+  }
+  game.Do("run 0.5");
+  const bool got = IsEnabled(game, "DlgDailyReward/btnGetReward");
+  if (got) game.Do("tap DlgDailyReward/btnGetReward");
+  game.Do("run 1");
+  CloseDialogs(game);
+  return got;
+}
+
+bool TakeFreeGems(DriverProcess& game, Json&) {
+  if (!game.IsShown("UIShopVideoCell")) OpenTab(game, "menuTglShop");
+  if (!IsEnabled(game, "UIShopVideoCell/btnWatch")) return false;
+  game.Do("tap UIShopVideoCell/btnWatch");
+  game.Do("until AdOverlay");
+  game.Do("gone AdOverlay 6");
+  game.Do("until AlertAddCurrency/OnBtnCollect");
+  game.Do("tap AlertAddCurrency/OnBtnCollect");
+  game.Do("gone AlertAddCurrency");
+  return true;
+}
+
+/// Counts the refreshes of the open market by the moment of the next one, which each sets anew.
+bool TakeMarketRefresh(DriverProcess& game, Json& nextRefresh) {
+  const auto next = [&game] { return game.State()["alienMarketSys"]["nextAutoRefreshTime"]; };
+  if (!game.IsShown("DlgAlienMarket")) {
+    nextRefresh = next();
+    OpenTab(game, "menuTglAlien");
+    game.Do("tap UIAlienList/transMarketButton");
+    game.Do("until DlgAlienMarket");
+    game.Do("run 0.5");
+  }
+  const Json now = next();
+  const bool refreshed = now != nextRefresh;
+  nextRefresh = now;
+  return refreshed;
+}
+
+/// Casts Power Touch first, and cuts its cooldown.
+bool TakeVipClear(DriverProcess& game, Json& cast) {
+  if (cast.is_null()) {
+    game.Do("tap UISkillButton[1]/btn");
+    game.Do("run 31");
+    cast = true;
+  }
+  game.Do("tap UISkillButton[1]/btn");
+  game.Do("until DlgClearSkillCD");
+  const bool got = IsEnabled(game, "DlgClearSkillCD/btnVIP");
+  if (got) game.Do("tap DlgClearSkillCD/btnVIP");
+  game.Do("run 0.5");
+  CloseDialogs(game);
+  return got;
+}
+
+void AsSaved(Json&, DateTime) {}
+
+void AsVip(Json& saved, DateTime) { saved["player"]["isVIP"] = true; }
+
+/// The market's next refresh comes two minutes into the run.
+void WithTheMarketDueSoon(Json& saved, DateTime start) {
+  saved["alienMarketSys"] = {{"nextAutoRefreshTime", start.AddSeconds(120).ToLocalTime().ToBinary()}};
+}
+
+TEST(ClockMovedBackAndForthWithinARun, GivesWhatTheRightClockGives) {
+  constexpr double kDay = 24 * kHour;
+  const std::vector<Repeated> rows = {
+      {"daily reward", AsSaved, TakeDailyReward, {-kDay, kDay}},
+      {"free gems", AsSaved, TakeFreeGems, {-kHour, 600, 600, 600, 600, 600, 600}},
+      {"market refresh", AsSaved, TakeMarketRefresh, {-12 * kHour, 4 * kHour, 4 * kHour, 4 * kHour}},
+      {"market refresh due while the clock is back", WithTheMarketDueSoon, TakeMarketRefresh, {-kHour, 0, 0, 0}, 60},
+      {"VIP free clear", AsVip, TakeVipClear, {-kHour, kHour}},
+  };
+  for (const Repeated& row : rows) {
+    SCOPED_TRACE(row.name);
+    const int right = Takes(row, false);
+    const int moved = Takes(row, true);
+    EXPECT_GT(right, 0);
+    EXPECT_EQ(moved, right);
+  }
+}
 
 }  // namespace

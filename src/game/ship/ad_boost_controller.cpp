@@ -22,36 +22,9 @@ void AdBoostController::OnInit() {
   constexpr int64_t kNeverSet = -1;
   const int64_t stored = platform::preferences::GetInt64(KeyAdBoostFinishTime, kNeverSet);
   _finishTime = stored == kNeverSet ? kNoBoost : DateTime::FromBinary(stored);
-  _checkedAt = DateTime::FromBinary(platform::preferences::GetInt64(KeyAdBoostCheckedAt, kNoBoost.ToBinary()));
-  FollowClock();
-}
-
-void AdBoostController::OnApplicationPause(bool paused) {
-  FollowClock();
-  if (paused) Store();
-}
-
-void AdBoostController::FollowClock() {
-  // Until the saved game is loaded, the game's clock does not know the moment of its save.
-  if (!Tarnwell::Game::instance || !Game::Root().IsReady()) return;
-  const DateTime now = game_clock::UtcNow();
-  if (now < _checkedAt) {
-    // A clock set back, here or on the device that stored the boost, gives no more of it than was left.
-    if (_finishTime > _checkedAt) _finishTime = _finishTime - (_checkedAt - now);
-    _checkedAt = now;
-    return Store();
-  }
-  _checkedAt = now;
-}
-
-void AdBoostController::Store() const {
-  const platform::preferences::Transaction together;
-  platform::preferences::SetInt(KeyAdBoostFinishTime, _finishTime.ToBinary());
-  platform::preferences::SetInt(KeyAdBoostCheckedAt, _checkedAt.ToBinary());
 }
 
 void AdBoostController::Update() {
-  FollowClock();
   if (timeSinceLastCalled <= delay) timeSinceLastCalled += static_cast<float>(engine::time::Delta());
   if (timeSinceLastCalled <= delay) return;
 
@@ -66,9 +39,8 @@ void AdBoostController::Update() {
 TimeSpan AdBoostController::RemaindTime() const { return _finishTime - game_clock::UtcNow(); }
 
 void AdBoostController::WatchAdSuccess() {
-  FollowClock();
-  _finishTime = std::max(_finishTime, _checkedAt).AddHours(AddHoursPerAd);
-  Store();
+  _finishTime = std::max(_finishTime, game_clock::UtcNow()).AddHours(AddHoursPerAd);
+  platform::preferences::SetInt(KeyAdBoostFinishTime, _finishTime.ToBinary());
   AddModifer();
 }
 

@@ -8,8 +8,6 @@ class AdBoostController final : public Tarnwell::SceneSingleton<AdBoostControlle
  public:
   static constexpr const char* KeyModiferShopAdBoost = "KeyModiferShopAdBoost";
   static constexpr const char* KeyAdBoostFinishTime = "KeyAdBoostFinishTime";
-  /// The latest moment at which the clock was read, stored with the finish time.
-  static constexpr const char* KeyAdBoostCheckedAt = "KeyAdBoostCheckedAt";
   static constexpr int AddHoursPerAd = 4;
   /// The most videos whose time the shop lets the player stack.
   static constexpr int MaxWatchTimes = 6;
@@ -27,7 +25,6 @@ class AdBoostController final : public Tarnwell::SceneSingleton<AdBoostControlle
   void Removemodifer();
 
   void Update() override;
-  void OnApplicationPause(bool paused) override;
 
  protected:
   void OnInit() override;
@@ -36,12 +33,7 @@ class AdBoostController final : public Tarnwell::SceneSingleton<AdBoostControlle
   /// Seconds from creation to the first check.
   static constexpr float delay = 1;
 
-  /// Counts a clock that stands behind the latest reading as having let no time pass.
-  void FollowClock();
-  void Store() const;
-
   DateTime _finishTime;
-  DateTime _checkedAt;
   bool _isBoosting = false;
   float timeSinceLastCalled = 0;
 };

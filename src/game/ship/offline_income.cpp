@@ -17,7 +17,10 @@ void OfflineIncome::CalcIncome() {
   if (player.isNewGame || ship.status == Ship::State::Stopped) return;
 
   const TimeSpan away = game_clock::UtcNow() - DateTime::FromBinary(player.dateLastSave);
-  const TimeSpan counted = std::max(TimeSpan(), std::min(away, TimeSpan::FromHours(Global::OFFLINE_MAX_TIME)));
+  // Less than a millisecond is no absence. No two readings of the clock are the same, so one that stands still, as the
+  // game's does while the app is away on a device clock behind it, still moves on by a tick at each.
+  const TimeSpan counted =
+      away < TimeSpan::FromSeconds(0.001) ? TimeSpan() : std::min(away, TimeSpan::FromHours(Global::OFFLINE_MAX_TIME));
   time = counted.TotalSeconds();
   // Whole milliseconds, because no two readings of the clock are the same.
   showOfflineIncome =

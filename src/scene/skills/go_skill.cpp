@@ -115,11 +115,7 @@ void GOSkill::ForgetTiming() {
   unpaid_ = false;
 }
 
-double GOSkill::SecondsUntilReadyDate() const {
-  // A clock that stands behind the moment of the reckoning, as on a device whose clock runs behind the one that saved,
-  // has let no time pass: the skill waits and casts exactly as long as it had left then.
-  return (_readyDateTime - std::max(game_clock::UtcNow(), _timingDateTime)).TotalSeconds();
-}
+double GOSkill::SecondsUntilReadyDate() const { return (_readyDateTime - game_clock::UtcNow()).TotalSeconds(); }
 
 void GOSkill::SetupRelatedObjects() {
   if (state == State::Casting || state == State::Pausing) BreakOff();
@@ -193,9 +189,6 @@ void GOSkill::loadJson(const Json& json) {
     return representable ? DateTime::FromUnixMilliseconds(milliseconds) : DateTime::UnixEpoch();
   };
   _readyDateTime = dateOrEpoch(dateReady);
-  // A game saved before the skills kept this moment took it with the player's, whose section is read first.
-  const int64_t dateSaved = GetInt64(json, "dateSaved", kMissing);
-  _timingDateTime = dateSaved == kMissing ? DateTime::FromBinary(Game::player->dateLastSave) : dateOrEpoch(dateSaved);
   _remaindDuration = Bounded(*remaindDuration);
   unpaid_ = InGroup(SkillGroup::StoreList) && GetBool(json, "unpaid");
 }

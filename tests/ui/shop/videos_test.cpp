@@ -87,6 +87,9 @@ TEST(AdBoost, AClockSetBackGivesNoMoreOfTheBoostThanWasLeft) {
   d.Away(0);
   d.ShiftClock(-60);
   d.Away(60);
+  // An absence on a clock behind counts for nothing while it stands behind, and once it is right again, once.
+  EXPECT_NEAR(boost.RemaindTime().TotalSeconds(), 4 * 3600 - 4, 0.2);
+  d.ShiftClock(3600 + 60);
   EXPECT_NEAR(boost.RemaindTime().TotalSeconds(), 4 * 3600 - 64, 0.2);
 }
 
