@@ -137,7 +137,8 @@ void Game::CreateGOSkillManager() { goSkillRunner = node().AddChild("GOSkillRunn
 void Game::ListenToBackend() {
   ListenWhileAlive(Config::Notify_ServerDataVerChanged, &OnServerDataVerChanged);
   ListenWhileAlive(Config::Notify_ServerCopyNewer, [] {
-    if (engine::World::SceneName() == "PlayScene") {
+    // A switch that meets a newer copy asks on its own whether to go on without the game.
+    if (engine::World::SceneName() == "PlayScene" && !API::Switching()) {
       AccountSystem::CheckLocalDateVerAvalidity(engine::LoadPrefab("Dialogs/DlgDataVersionSelect"));
     }
   });
