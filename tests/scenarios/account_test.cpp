@@ -788,8 +788,38 @@ void ChooseAndReadTheGift(Device& device, Choice choice) {
 }
 
 /// Nova plays her game on two devices, and one of them leaves it while the other's upload is on its way.
-class TwoDevicesOfNova : public TwoPlayers, public testing::WithParamInterface<Choice> {
+class NovaOnTwoDevices : public TwoPlayers {
  protected:
+  /// Nova's game comes to the second device too, and a gift for her to the first.
+  void GiveNovaTwoDevicesAndAGift() {
+    {
+      Device second("second", wire.Url(), Driver::Fixture("early"));
+      second.LogIn(kNova);
+      ASSERT_THAT(second.ReadAllMail(), ElementsAre("Welcome back, Nova"));
+      second.Quit();
+    }
+    MailGems(novaId, "Gift for Nova", 50);
+    Device first("nova", backend);
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Nova"));
+    first.Do("run 11");  // Saved, and so acknowledged: the server sends it to no other device.
+    first.Quit();
+  }
+
+  /// The second device returns to Earth, and the upload that the return makes is held on the wire while the first
+  /// device leaves Nova, whose unread gift goes to her copy.
+  void HoldTheReturnsUploadWhileTheFirstLeaves(Device& second) {
+    ASSERT_FALSE(second.IsShown("DlgDataVersionSelect"));
+    second.Tap("UIMenuBar/menuTglSkill");
+    second.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+    wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
+    second.Do("tap DlgReturnEarth/OnBtnReturnEarth");
+    ASSERT_TRUE(PlayUntilCut(second, wire, 400));
+    Device first("nova", backend);
+    first.LogIn(kMike);
+    ASSERT_EQ(first.Name(), "Mike");
+    first.Quit();
+  }
+
   /// The device that left Nova logs in to her again, and takes her copy: the gift was paid on the other device.
   void ExpectNoGiftOnTheFirst() {
     Device first("nova", backend);
@@ -800,34 +830,12 @@ class TwoDevicesOfNova : public TwoPlayers, public testing::WithParamInterface<C
   }
 };
 
+class TwoDevicesOfNova : public NovaOnTwoDevices, public testing::WithParamInterface<Choice> {};
+
 TEST_P(TwoDevicesOfNova, AnUploadThatLandsLateReplacesNothingThatTheOtherDeviceWroteMeanwhile) {
-  {
-    Device second("second", wire.Url(), Driver::Fixture("early"));
-    second.LogIn(kNova);
-    ASSERT_THAT(second.ReadAllMail(), ElementsAre("Welcome back, Nova"));
-    second.Quit();
-  }
-  MailGems(novaId, "Gift for Nova", 50);
-  {
-    Device first("nova", backend);
-    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Nova"));
-    first.Do("run 11");  // Saved, and so acknowledged: the server sends it to no other device.
-    first.Quit();
-  }
+  ASSERT_NO_FATAL_FAILURE(GiveNovaTwoDevicesAndAGift());
   Device second("second", wire.Url());
-  ASSERT_FALSE(second.IsShown("DlgDataVersionSelect"));
-  second.Tap("UIMenuBar/menuTglSkill");
-  second.Tap("UIReturnEarthCell/OnBtnReturnEarth");
-  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
-  second.Do("tap DlgReturnEarth/OnBtnReturnEarth");
-  ASSERT_TRUE(PlayUntilCut(second, wire, 400));
-  {
-    // Meanwhile the first device leaves Nova, and her unread gift goes to her copy.
-    Device first("nova", backend);
-    first.LogIn(kMike);
-    ASSERT_EQ(first.Name(), "Mike");
-    first.Quit();
-  }
+  ASSERT_NO_FATAL_FAILURE(HoldTheReturnsUploadWhileTheFirstLeaves(second));
   wire.Release();
   second.Do("until DlgHumanTransfered 60");
   second.Tap("DlgHumanTransfered/ButtonConfirm");
@@ -874,6 +882,46 @@ TEST_P(TwoDevicesOfNova, ACopyOfTheDataFolderTakesNoWriteOfTheOthersForItsOwn) {
   ExpectNoGiftOnTheFirst();
 }
 
+/// Where the late upload's device is killed, and how its upload fared on the wire.
+struct LateUploadCut {
+  const char* name;
+  /// Null for an upload that passes.
+  std::optional<test::WireCut::Moment> moment;
+};
+
+void PrintTo(const LateUploadCut& cut, std::ostream* out) { *out << cut.name; }
+
+class ALateUpload : public NovaOnTwoDevices, public testing::WithParamInterface<LateUploadCut> {};
+
+TEST_P(ALateUpload, ThatIsKilledLosesNothingThatTheOtherDeviceWroteMeanwhile) {
+  ASSERT_NO_FATAL_FAILURE(GiveNovaTwoDevicesAndAGift());
+  {
+    Device second("second", wire.Url());
+    ASSERT_NO_FATAL_FAILURE(HoldTheReturnsUploadWhileTheFirstLeaves(second));
+    if (GetParam().moment) wire.CutAt("\"UploadData_v2\"", *GetParam().moment);
+    wire.Release();
+    if (GetParam().moment) {
+      ASSERT_TRUE(PlayUntilCut(second, wire));
+    } else {
+      second.Do("until DlgDataVersionSelect 60");
+    }
+    second.Kill();
+  }
+  Device second("second", wire.Url());
+  second.Do("run 3");
+  if (second.IsShown("DlgHumanTransfered")) second.Tap("DlgHumanTransfered/ButtonConfirm");
+  ChooseAndReadTheGift(second, Choice::ThisDevice);
+  second.Do("run 3");
+  second.Quit();
+  ExpectNoGiftOnTheFirst();
+}
+
+INSTANTIATE_TEST_SUITE_P(CutOff, ALateUpload,
+                         testing::Values(LateUploadCut{"ThatNeverArrives", test::WireCut::Moment::BeforeTheRequest},
+                                         LateUploadCut{"WhoseRefusalIsLost", test::WireCut::Moment::AfterTheRequest},
+                                         LateUploadCut{"ThatIsRefused", std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Choices, TwoDevicesOfNova, testing::Values(Choice::ThisDevice, Choice::TheCloud),
                          [](const auto& info) { return info.param == Choice::ThisDevice ? "ThisDevice" : "TheCloud"; });
 
@@ -903,7 +951,11 @@ TEST_F(TwoPlayers, AHeldSwitchGoesOnByItselfOnceTheServerCanBeReachedInALaterRun
 
 /// A device plays as its own device account, logs in to Mike there, and loses only his password before his pending
 /// score has reached the server.
-TEST_F(TwoPlayers, APendingScoreCountsOnlyForThePlayerWhoEarnedIt) {
+/// Where the login that sends Mike's waiting score is cut off and killed.
+class AScoreWaitingForItsPlayer : public TwoPlayers, public testing::WithParamInterface<CutOff> {};
+
+TEST_P(AScoreWaitingForItsPlayer, CountsOnceAndOnlyForThePlayerWhoEarnedIt) {
+  const CutOff& cut = GetParam();
   constexpr double kPending = 2400;
   std::string deviceId;
   {
@@ -929,8 +981,18 @@ TEST_F(TwoPlayers, APendingScoreCountsOnlyForThePlayerWhoEarnedIt) {
   }
   EXPECT_EQ(TotalScore(deviceId), 0) << "Mike's score went to another player's boards";
 
+  if (cut.request) {
+    // His sign-in sends the score that waits for him.
+    Device device("device", wire.Url());
+    device.StartLogIn(kMike);
+    wire.CutAt(cut.request, cut.moment);
+    device.Do("tap DlgChangeAccount/btnLogin");
+    ASSERT_TRUE(PlayUntilCut(device, wire));
+    device.Kill();
+  }
   Device device("device", wire.Url());
-  device.LogIn(kMike);
+  if (!cut.request) device.LogIn(kMike);
+  device.Do("run 3");
   ASSERT_EQ(device.PlayerId(), mikeId);
   device.Tap("Canvas/Leaderboard");
   device.Do("run 3");
@@ -938,6 +1000,13 @@ TEST_F(TwoPlayers, APendingScoreCountsOnlyForThePlayerWhoEarnedIt) {
   EXPECT_EQ(TotalScore(mikeId), kPending);
   EXPECT_EQ(TotalScore(deviceId), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CutOff, AScoreWaitingForItsPlayer,
+    testing::Values(CutOff{"BeforeTheScore", "\"Prestige\"", test::WireCut::Moment::BeforeTheRequest, "Mike"},
+                    CutOff{"DuringTheScore", "\"Prestige\"", test::WireCut::Moment::AfterTheRequest, "Mike"},
+                    CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, "Mike"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 /// The version of a player's copy on the server.
 int64_t CopyVersion(const std::string& playerId) {
