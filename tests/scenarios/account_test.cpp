@@ -323,12 +323,18 @@ constexpr char kMike[] = "mike@orvalis.example";
 constexpr char kNova[] = "nova@orvalis.example";
 constexpr double kPendingOfMike = 520000;
 
+/// What the server's database holds for a player: the one value that `sql` selects for them, or `none`.
+template <class Value>
+Value ServerHolds(const char* sql, const std::string& playerId, Value none) {
+  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
+  SQLite::Statement query(store, sql);
+  query.bind(1, playerId);
+  return query.executeStep() ? query.getColumn(0).operator Value() : none;
+}
+
 /// Each player's score on the all-time board.
 double TotalScore(const std::string& playerId) {
-  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
-  SQLite::Statement query(store, "SELECT score FROM scores WHERE board = -1 AND player = ?");
-  query.bind(1, playerId);
-  return query.executeStep() ? query.getColumn(0).getDouble() : 0;
+  return ServerHolds("SELECT score FROM scores WHERE board = -1 AND player = ?", playerId, 0.0);
 }
 
 /// Mike and Nova each have an account, and mail waiting for them.
@@ -547,10 +553,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// The Gems of a player's copy on the server.
 int CopyGems(const std::string& playerId) {
-  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
-  SQLite::Statement query(store, "SELECT gems FROM saves WHERE player = ?");
-  query.bind(1, playerId);
-  return query.executeStep() ? std::stoi(query.getColumn(0).getString()) : -1;
+  return std::stoi(ServerHolds("SELECT gems FROM saves WHERE player = ?", playerId, std::string("-1")));
 }
 
 TEST_F(TwoPlayers, ADataFolderPutBackIsAskedWhichGameToKeepAndAReplyLostAfterAnUploadIsNot) {
@@ -1010,10 +1013,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// The version of a player's copy on the server.
 int64_t CopyVersion(const std::string& playerId) {
-  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
-  SQLite::Statement query(store, "SELECT version FROM saves WHERE player = ?");
-  query.bind(1, playerId);
-  return query.executeStep() ? query.getColumn(0).getInt64() : 0;
+  return ServerHolds("SELECT version FROM saves WHERE player = ?", playerId, int64_t{0});
 }
 
 /// Has the game upload itself, as it does at once when the copy still holds what it took from there.

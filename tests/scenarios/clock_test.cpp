@@ -273,6 +273,13 @@ bool IsEnabled(DriverProcess& game, const std::string& target) {
   return !found.empty() && found[0]["enabled"].get<bool>();
 }
 
+/// Taps the button when it can be tapped, and says whether it could.
+bool TapIfEnabled(DriverProcess& game, const std::string& button) {
+  const bool enabled = IsEnabled(game, button);
+  if (enabled) game.Do("tap " + button);
+  return enabled;
+}
+
 void CloseDialogs(DriverProcess& game) {
   for (int tries = 0; tries < 5 && !game.Do("screen")["dialogs"].empty(); ++tries) {
     game.Do("back");
@@ -329,8 +336,7 @@ bool TakeDailyReward(DriverProcess& game, Json&) {
     game.Do("until DlgDailyReward");
   }
   game.Do("run 0.5");
-  const bool got = IsEnabled(game, "DlgDailyReward/btnGetReward");
-  if (got) game.Do("tap DlgDailyReward/btnGetReward");
+  const bool got = TapIfEnabled(game, "DlgDailyReward/btnGetReward");
   game.Do("run 1");
   CloseDialogs(game);
   return got;
@@ -373,8 +379,7 @@ bool TakeVipClear(DriverProcess& game, Json& cast) {
   }
   game.Do("tap UISkillButton[1]/btn");
   game.Do("until DlgClearSkillCD");
-  const bool got = IsEnabled(game, "DlgClearSkillCD/btnVIP");
-  if (got) game.Do("tap DlgClearSkillCD/btnVIP");
+  const bool got = TapIfEnabled(game, "DlgClearSkillCD/btnVIP");
   game.Do("run 0.5");
   CloseDialogs(game);
   return got;
