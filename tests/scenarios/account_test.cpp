@@ -18,6 +18,7 @@
 #include "driver/driver_process.h"
 #include "platform/clock.h"
 #include "platform/files.h"
+#include "scenarios/devices.h"
 #include "server/server.h"
 #include "support/test_support.h"
 #include "support/wire_cut.h"
@@ -26,152 +27,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-constexpr char kAddress[] = "ada@orvalis.example";
-constexpr char kPassword[] = "starlight";
-
-/// The planet ahead, and the taps on the sky so far.
-using Progress = std::pair<int, int>;
-
-std::filesystem::path ServerFolder() { return test::TempFolder() / "server"; }
-
-/// Has the server leave a mail of Gems for that player, which it pushes at their next sign-in.
-void MailGems(const std::string& playerId, const std::string& title, int gems) {
-  const Json mail = {{"title", title},
-                     {"desc", "From the crew of Orvalis"},
-                     {"attachments", {{{"id", 1}, {"type", "HC"}, {"object_id", 0}, {"count", gems}}}}};
-  server::SendMail(ServerFolder(), playerId, mail.dump());
-}
-
-/// A game in a process of its own.
-class Device : public DriverProcess {
- public:
-  /// With a `game`, the device starts from that one instead of what it has stored.
-  Device(const std::string& name, const server::Server& backend, const Json& game = {}, double clockAhead = 0)
-      : Device(name, backend.Url(), game, clockAhead) {}
-
-  Device(const std::string& name, const std::string& url, const Json& game = {}, double clockAhead = 0)
-      : DriverProcess(test::TempFolder() / name,
-                      {"--server", url, "--now", platform::clock::WorldUtcNow().AddSeconds(clockAhead).ToIso()}) {
-    Do(R"(pref Key_CurLanguage "English")");
-    Do("pref Key_HaveAcceptPrivacy true");
-    if (!game.is_null()) Do("pref Key_GameData " + Json(game.dump()).dump());
-    Do("until PlayScene");
-    Do("run 1");
-  }
-
-  /// Each tap is given time for its dialog to open or close.
-  void Tap(const std::string& target) {
-    Do("tap " + target);
-    Do("run 0.5");
-  }
-
-  void Bind(const std::string& address = kAddress) {
-    OpenAccount();
-    Tap("DlgAccountSetting/Bind");
-    EnterCredentials("DlgBindAccount", address);
-    Do(std::string("type DlgBindAccount/inputConfirmPassword ") + kPassword);
-    Tap("DlgBindAccount/btnBind");
-    for (const char* button : {"Dialog/ButtonConfirm", "DlgAccountSetting/ButtonClose", "DlgSetting/ButtonClose"}) {
-      Tap(button);
-    }
-  }
-
-  void LogIn(const std::string& address = kAddress) {
-    StartLogIn(address);
-    Reload("DlgChangeAccount/btnLogin");
-  }
-
-  /// Fills in the login, ready for the tap on its button.
-  void StartLogIn(const std::string& address) {
-    OpenAccount();
-    Tap("DlgAccountSetting/OnBtnChangeAccount");
-    Tap("Dialog/ButtonConfirm");
-    EnterCredentials("DlgChangeAccount", address);
-  }
-
-  /// Taps a button that replaces the game.
-  void Reload(const std::string& button) {
-    Do("tap " + button);
-    Do("gone PlayScene");
-    Do("until PlayScene");
-    Do("run 1");
-  }
-
-  void TapSky(int times) {
-    while (times-- > 0) Tap("375 500");
-  }
-
-  /// The game is uploaded on the way.
-  void ReturnToEarth() {
-    Tap("UIMenuBar/menuTglSkill");
-    Tap("UIReturnEarthCell/OnBtnReturnEarth");
-    Tap("DlgReturnEarth/OnBtnReturnEarth");
-    Do("until DlgHumanTransfered 60");
-  }
-
-  Progress Game() {
-    const Json state = State();
-    return {state["ship"]["targetID"], std::stoi(state["statistic"]["countTapScreen"].get<std::string>())};
-  }
-
-  std::string PlayerId() { return Do("pref Key_SyncedPlayer")["value"]; }
-  double Coins() { return std::stod(State()["player"]["coin"].get<std::string>()); }
-  int Gems() { return std::stoi(State()["player"]["rmb"].get<std::string>()); }
-
-  std::vector<std::string> MailTitles() {
-    const Json state = State();
-    std::vector<std::string> titles;
-    for (const Json& mail : state["emailSys"]["emails"]) titles.push_back(mail["title"]);
-    return titles;
-  }
-
-  /// Plays on until some mail has come, and gives its titles. Pushes travel in real time.
-  std::vector<std::string> AwaitMail() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (MailTitles().empty() && std::chrono::steady_clock::now() < deadline) Do("run 0.1");
-    return MailTitles();
-  }
-
-  std::string Name() { return State()["player"]["name"]; }
-
-  /// Reads every mail there is, and gives their titles.
-  std::vector<std::string> ReadAllMail() {
-    std::vector<std::string> titles;
-    Do("run 1");
-    while (IsShown("UIActivity/goEmail") && titles.size() < 10) titles.push_back(ReadMail());
-    return titles;
-  }
-
-  /// Waits for the mail button, and reads the newest mail. Gives its title.
-  std::string ReadMail() {
-    Do("until UIActivity/goEmail");
-    Tap("UIActivity/goEmail");
-    const std::string title = Text("DlgEmail/textEmailTitle");
-    Tap("DlgEmail/OnBtnRead");
-    Do("run 1");
-    return title;
-  }
-
- private:
-  void OpenAccount() {
-    Tap("UIActivity/Settings");
-    Tap("DlgSetting/Account");
-  }
-
-  void EnterCredentials(const std::string& dialog, const std::string& address) {
-    Do("type " + dialog + "/inputAccount " + address);
-    Do("type " + dialog + "/inputPassword " + kPassword);
-  }
-};
-
-/// Plays on until the wire has made its cut, and says whether it has. It plays at least one step: a request that the
-/// last command sent may have been cut before that command answered, and the device is then left in the same state
-/// as when the cut comes later.
-bool PlayUntilCut(Device& device, const test::WireCut& wire, int mostFrames = 100) {
-  for (int frame = 0; frame < mostFrames && (frame == 0 || !wire.HasCut()); ++frame) device.Do("run 0.05");
-  return wire.HasCut();
-}
 
 /// Device A has bound an account, B has logged in to it, and both have played on. Only B has uploaded since.
 class TwoDevices : public testing::Test {
@@ -309,82 +164,6 @@ TEST(CloudCopy, FromADeviceWhoseClockIsAheadGivesNothingForFree) {
   EXPECT_NEAR(coinsAfterLogin("clock behind", 0), onTheSameClock, onTheSameClock * 0.01);
 }
 
-/// Where a switch from Mike's game to Nova's is cut off, and whose game the device holds after its restart.
-struct CutOff {
-  const char* name;
-  const char* request;
-  test::WireCut::Moment moment;
-  const char* player;
-};
-
-void PrintTo(const CutOff& cut, std::ostream* out) { *out << cut.name; }
-
-constexpr char kMike[] = "mike@orvalis.example";
-constexpr char kNova[] = "nova@orvalis.example";
-constexpr double kPendingOfMike = 520000;
-
-/// What the server's database holds for a player: the one value that `sql` selects for them, or `none`.
-template <class Value>
-Value ServerHolds(const char* sql, const std::string& playerId, Value none) {
-  SQLite::Database store(ServerFolder() / "backend.db", SQLite::OPEN_READONLY);
-  SQLite::Statement query(store, sql);
-  query.bind(1, playerId);
-  return query.executeStep() ? query.getColumn(0).operator Value() : none;
-}
-
-/// Each player's score on the all-time board.
-double TotalScore(const std::string& playerId) {
-  return ServerHolds("SELECT score FROM scores WHERE board = -1 AND player = ?", playerId, 0.0);
-}
-
-/// Mike and Nova each have an account, and mail waiting for them.
-class TwoPlayers : public testing::Test {
- protected:
-  void SetUp() override {
-    Device nova("nova", backend, Driver::Fixture("middle"));
-    nova.Bind(kNova);
-    novaId = nova.PlayerId();
-    gemsOfNova = nova.Gems();
-    nova.Quit();
-    MailGems(novaId, "Welcome back, Nova", 30);
-
-    Json gameOfMike = Driver::Fixture("late");
-    gameOfMike["player"]["name"] = "Mike";
-    Device mike("mike", wire.Url(), gameOfMike);
-    mike.Bind(kMike);
-    mikeId = mike.PlayerId();
-    gemsOfMike = mike.Gems();
-    MailGems(mikeId, "Gift for Mike", 50);
-    mike.Quit();
-  }
-
-  /// Expects the device to hold wholly that player's game, with just that mail.
-  static void ExpectWhollyOf(Device& device, const std::string& name, const std::vector<std::string>& mail) {
-    EXPECT_EQ(device.Name(), name);
-    EXPECT_EQ(device.MailTitles(), mail) << name;
-    EXPECT_FALSE(device.IsShown("DlgDataVersionSelect")) << name;
-  }
-
-  /// On a device that holds Nova's game with her mail: reads it, logs in to Mike and reads his. Each pays once.
-  void ReadNovasMailThenMikesOnce(Device& device) const {
-    ExpectWhollyOf(device, "Nova", {"Welcome back, Nova"});
-    EXPECT_THAT(device.ReadAllMail(), ElementsAre("Welcome back, Nova"));
-    EXPECT_EQ(device.Gems(), gemsOfNova + 30);
-
-    device.LogIn(kMike);
-    ExpectWhollyOf(device, "Mike", {"Gift for Mike"});
-    EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Mike"));
-    EXPECT_EQ(device.Gems(), gemsOfMike + 50);
-  }
-
-  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
-  test::WireCut wire{backend.Url()};
-  std::string novaId;
-  std::string mikeId;
-  int gemsOfNova = 0;
-  int gemsOfMike = 0;
-};
-
 /// Mike plays on his own device, which holds his mail and a score that it has not sent yet, and logs in to Nova's
 /// account there; a crash cuts the switch off.
 class AccountSwitch : public TwoPlayers, public testing::WithParamInterface<CutOff> {};
@@ -444,9 +223,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOff{"AfterTheDownload", "\"mail.ack\"", test::WireCut::Moment::BeforeTheRequest, "Nova"},
                     CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, "Nova"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-/// Where nothing listens.
-constexpr char kNoServer[] = "http://127.0.0.1:9";
 
 TEST_F(TwoPlayers, ASwitchWhoseNewGameCannotComeHoldsPlayUntilItComesAndLosesNothing) {
   constexpr double kPending = 2400;
@@ -550,11 +326,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOff{"DuringTheScore", "\"Prestige\"", test::WireCut::Moment::AfterTheRequest, ""},
                     CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, ""}),
     [](const auto& info) { return std::string(info.param.name); });
-
-/// The Gems of a player's copy on the server.
-int CopyGems(const std::string& playerId) {
-  return std::stoi(ServerHolds("SELECT gems FROM saves WHERE player = ?", playerId, std::string("-1")));
-}
 
 TEST_F(TwoPlayers, ADataFolderPutBackIsAskedWhichGameToKeepAndAReplyLostAfterAnUploadIsNot) {
   const std::filesystem::path folder = test::TempFolder() / "mike";
@@ -711,27 +482,6 @@ INSTANTIATE_TEST_SUITE_P(
         CutOff{"AfterTheSignInsReply", "\"user.details\"", test::WireCut::Moment::BeforeTheRequest, "the account"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-/// Forgets the password that a device stored for its account, and nothing else of its secrets.
-void LosePassword(const std::string& device) {
-  std::string file;
-  for (const unsigned char byte : std::string_view("Key_CurrentPassword")) file += fmt::format("{:02x}", byte);
-  ASSERT_TRUE(std::filesystem::remove(test::TempFolder() / device / "secrets" / (file + ".bin")));
-}
-
-/// Starts the device until it has signed in as its own device account again, after it lost the password of the
-/// account that it had logged in to.
-std::unique_ptr<Device> StartAsDeviceAccount(const std::string& name, const std::string& url,
-                                             const std::string& accountId) {
-  for (int start = 0; start < 3; ++start) {
-    auto device = std::make_unique<Device>(name, url);
-    device->Do("run 3");
-    if (device->PlayerId() != accountId) return device;
-    device->Quit();
-  }
-  ADD_FAILURE() << "the device never signed in as its own account";
-  return nullptr;
-}
-
 /// A device plays as its own device account, logs in to Nova and loses only her password. Its next start keeps her
 /// game as the device account's, and the player takes that account's older copy instead.
 TEST_F(TwoPlayers, AGameThatReplacedAKeptOneIsNotGivenToThePlayerWhoseGameWasKept) {
@@ -767,71 +517,6 @@ TEST_F(TwoPlayers, AGameThatReplacedAKeptOneIsNotGivenToThePlayerWhoseGameWasKep
   EXPECT_NE(CopyGems(novaId), kGemsOfDevice) << "Nova's copy was replaced by another player's game";
   EXPECT_EQ(CopyGems(deviceId), kGemsOfDevice);
 }
-
-/// Which copy the player keeps when a device is asked.
-enum class Choice { ThisDevice, TheCloud };
-
-void PrintTo(Choice choice, std::ostream* out) { *out << (choice == Choice::ThisDevice ? "ThisDevice" : "TheCloud"); }
-
-/// Makes the choice on a device that is asked, and expects it to pay the gift once there.
-void ChooseAndReadTheGift(Device& device, Choice choice) {
-  ASSERT_NO_THROW(device.Do("until DlgDataVersionSelect 30")) << "the device took another's copy for its own";
-  if (choice == Choice::ThisDevice) {
-    device.Tap("DlgDataVersionSelect/OnBtnUseLocal");
-    device.Do("run 3");
-  } else {
-    device.Reload("DlgDataVersionSelect/OnBtnUseServer");
-  }
-  EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
-  device.TapSky(1);  // A ship back from Earth is launched, and the controls come in.
-  EXPECT_NO_THROW(device.Do("until UIActivity/goEmail 30")) << "no mail";
-  const int gems = device.Gems();
-  EXPECT_THAT(device.ReadAllMail(), ElementsAre("Gift for Nova"));
-  EXPECT_EQ(device.Gems(), gems + 50);
-}
-
-/// Nova plays her game on two devices, and one of them leaves it while the other's upload is on its way.
-class NovaOnTwoDevices : public TwoPlayers {
- protected:
-  /// Nova's game comes to the second device too, and a gift for her to the first.
-  void GiveNovaTwoDevicesAndAGift() {
-    {
-      Device second("second", wire.Url(), Driver::Fixture("early"));
-      second.LogIn(kNova);
-      ASSERT_THAT(second.ReadAllMail(), ElementsAre("Welcome back, Nova"));
-      second.Quit();
-    }
-    MailGems(novaId, "Gift for Nova", 50);
-    Device first("nova", backend);
-    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Nova"));
-    first.Do("run 11");  // Saved, and so acknowledged: the server sends it to no other device.
-    first.Quit();
-  }
-
-  /// The second device returns to Earth, and the upload that the return makes is held on the wire while the first
-  /// device leaves Nova, whose unread gift goes to her copy.
-  void HoldTheReturnsUploadWhileTheFirstLeaves(Device& second) {
-    ASSERT_FALSE(second.IsShown("DlgDataVersionSelect"));
-    second.Tap("UIMenuBar/menuTglSkill");
-    second.Tap("UIReturnEarthCell/OnBtnReturnEarth");
-    wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
-    second.Do("tap DlgReturnEarth/OnBtnReturnEarth");
-    ASSERT_TRUE(PlayUntilCut(second, wire, 400));
-    Device first("nova", backend);
-    first.LogIn(kMike);
-    ASSERT_EQ(first.Name(), "Mike");
-    first.Quit();
-  }
-
-  /// The device that left Nova logs in to her again, and takes her copy: the gift was paid on the other device.
-  void ExpectNoGiftOnTheFirst() {
-    Device first("nova", backend);
-    first.LogIn(kNova);
-    EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
-    EXPECT_THAT(first.ReadAllMail(), IsEmpty());
-    first.Quit();
-  }
-};
 
 class TwoDevicesOfNova : public NovaOnTwoDevices, public testing::WithParamInterface<Choice> {};
 
@@ -1010,17 +695,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOff{"DuringTheScore", "\"Prestige\"", test::WireCut::Moment::AfterTheRequest, "Mike"},
                     CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, "Mike"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-/// The version of a player's copy on the server.
-int64_t CopyVersion(const std::string& playerId) {
-  return ServerHolds("SELECT version FROM saves WHERE player = ?", playerId, int64_t{0});
-}
-
-/// Has the game upload itself, as it does at once when the copy still holds what it took from there.
-void UploadNow(Device& device) {
-  device.Do("pref Key_CopyHoldsLeftBehind true");
-  device.Do("scene PlayScene");
-}
 
 TEST_F(TwoPlayers, AnUploadTurnedDownForAWriteOfTheGamesOwnWhoseReplyWasLostGoesOnWithoutAsking) {
   Device nova("nova", wire.Url());
