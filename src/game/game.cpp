@@ -27,6 +27,7 @@
 #include "game/ship/ship.h"
 #include "game/statistic.h"
 #include "online/account_system.h"
+#include "online/upload_queue.h"
 #include "online/api.h"
 #include "online/social_system.h"
 #include "platform/crash_reports.h"
@@ -88,6 +89,7 @@ void OnPlayerConnectedServer() {
     return;
   }
   AccountSystem::LoadCurAccountDetail();
+  upload_queue::Resume();
   Game::clanSys->TryLoadChatListFromServer({});
 
   const std::string initVersion = Game::InitAppVersion();

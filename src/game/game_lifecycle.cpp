@@ -32,6 +32,7 @@
 #include "game/task_system.h"
 #include "game/unfinished_business.h"
 #include "online/account_system.h"
+#include "online/upload_queue.h"
 #include "online/api.h"
 #include "online/push_notification_system.h"
 #include "platform/files.h"
@@ -186,6 +187,8 @@ void Game::SetupRelationship() {
   offlineIncome->CalcIncome();
   AccountSystem::TryUploadDataFirstTime();
   _ready = true;
+  // Writes that a past run left waiting go on.
+  upload_queue::Resume();
   for (Email& email : std::exchange(offlineEmails, {})) emailSys->AddEmail(std::move(email));
   adManager->CanLoadVideo = true;
 }

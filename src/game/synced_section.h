@@ -12,7 +12,7 @@ class SyncedSection : public IJsonPersistable {
   /// The section as an entry of the full upload.
   Json JObjOfSync();
 
-  /// Uploads this section alone, and ignores the answer.
+  /// Has this section uploaded, after whatever waits.
   void SyncDataToServer();
 
  private:

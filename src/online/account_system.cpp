@@ -26,6 +26,7 @@
 #include "online/busy_request.h"
 #include "online/dlg_data_version_select.h"
 #include "online/social_system.h"
+#include "online/upload_queue.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
@@ -75,37 +76,17 @@ void FetchWeeklyScore() {
   });
 }
 
-/// The sections that the server keeps of every game.
-Json SyncedSections() {
-  return Json::array({
-      Game::statistic->JObjOfSync(),
-      Game::ship->JObjOfSync(),
-      Game::skillSys->JObjOfSync(),
-      Game::alienSys->JObjOfSync(),
-      Game::player->JObjOfSync(),
-      Game::planetSys->JObjOfSync(),
-      Game::researchSys->JObjOfSync(),
-      Game::buildingSys->JObjOfSync(),
-      Game::achievementSys->JObjOfSync(),
-      Game::dailyRewardSys->JObjOfSync(),
-      Game::taskSys->JObjOfSync(),
-  });
-}
-
 /// The section of a player's copy that holds the score that they left pending on a device.
 constexpr const char* kKeyPendingScore = "pendingScore";
 /// Set while the server's copy of the player holds mail or a score that this game has taken over, and so must lose.
 constexpr const char* kKeyCopyHoldsLeftBehind = "Key_CopyHoldsLeftBehind";
 
-void UploadGame(API::IfServerIsNewer ifNewer, API::Done done = {}) {
-  API::UploadPrivateDataV2({{"value", SyncedSections()}}, std::move(done), ifNewer);
-}
-
 /// Uploads the game, so that the server's copy no longer holds what this game has taken from it.
 void ClearLeftBehind() {
   if (!preferences::GetBool(kKeyCopyHoldsLeftBehind, false)) return;
-  UploadGame(API::IfServerIsNewer::Fail, [](bool success) {
-    if (success) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
+  upload_queue::GameChanged();
+  upload_queue::AfterAll([](upload_queue::Outcome outcome) {
+    if (outcome == upload_queue::Outcome::Uploaded) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
   });
 }
 
@@ -168,6 +149,8 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
     } else {
       API::TakeOverGame(API::ServerDataVer());
     }
+    // What waited to be uploaded belongs to the game that the copy replaces.
+    upload_queue::Clear();
     if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
     Game::Root().ResetData();
     Game::Root().loadJson(document);
@@ -237,6 +220,12 @@ void FinishSwitch(const std::string& formerPlayer) {
   if (!finishingSwitch) DownloadAndReplaceGame(formerPlayer);
 }
 
+/// The player stays: what the switch meant to leave in the copy and has not sent stays with the game.
+void StaySwitched() {
+  upload_queue::KeepHoldings();
+  API::EndSwitch();
+}
+
 using SignIn = std::function<void(API::Done signedIn)>;
 
 /// Signs in as another player and takes their game. The present player's game has been sent to their copy, or the
@@ -245,25 +234,26 @@ void SignInAndTakeGame(const SignIn& signIn, const char* failureKey) {
   API::RemovePushRegister({});
   signIn(BusyUntil([failureKey, formerPlayer = API::GameOwner()](bool success) {
     if (success) return FinishSwitch(formerPlayer);
-    API::EndSwitch();
+    StaySwitched();
     Alert(failureKey);
   }));
 }
 
 /// Sends the present player's game, with their unread mail and their pending score, to their copy on the server.
 /// Answers the key of the text that tells why that could not be done, or null.
+/// It goes after the writes that wait, so only the server's absence or another device's write keeps it from the copy.
 void SendGameAway(std::function<void(const char* problemKey)> done) {
   if (!API::PlaysOwnGame()) return done("TEXT_SWITCH_NOT_UPLOADED");
-  if (API::ServerDataVer() > Game::ServerDataVer()) return done("TEXT_SWITCH_CLOUD_NEWER");
-  Json sections = SyncedSections();
-  sections.push_back({{"key", Config::KEY_D_EMAIL_SYS}, {"value", Game::emailSys->dumpJson()}});
-  if (Json pending = API::PendingScore(); !pending.is_null()) {
-    sections.push_back({{"key", kKeyPendingScore}, {"value", std::move(pending)}});
-  }
-  API::UploadPrivateDataV2({{"value", std::move(sections)}}, [done = std::move(done)](bool success) {
-    // The server turns the upload down when another device has written the copy since.
-    if (!success && API::ServerDataVer() > Game::ServerDataVer()) return done("TEXT_SWITCH_CLOUD_NEWER");
-    done(success ? nullptr : "TEXT_SWITCH_NOT_UPLOADED");
+  upload_queue::SendGameAway();
+  upload_queue::AfterAll([done = std::move(done)](upload_queue::Outcome outcome) {
+    switch (outcome) {
+      case upload_queue::Outcome::Uploaded:
+        return done(nullptr);
+      case upload_queue::Outcome::CopyNewer:
+        return done("TEXT_SWITCH_CLOUD_NEWER");
+      case upload_queue::Outcome::NotUploaded:
+        return done("TEXT_SWITCH_NOT_UPLOADED");
+    }
   });
 }
 
@@ -275,11 +265,11 @@ void Switch(SignIn signIn, const char* failureKey) {
   SendGameAway(BusyUntil([signIn = std::move(signIn), failureKey](const char* problemKey) {
     if (!problemKey) return SignInAndTakeGame(signIn, failureKey);
     const auto confirm = UI::ShowConfirm(L10N::T(problemKey));
-    if (!confirm) return API::EndSwitch();
+    if (!confirm) return StaySwitched();
     confirm->touchOutsideClose = false;
     confirm->canUseBackClose = false;
     confirm->actionConfirm = [signIn, failureKey] { SignInAndTakeGame(signIn, failureKey); };
-    confirm->actionCancel = API::EndSwitch;
+    confirm->actionCancel = StaySwitched;
   }));
 }
 
@@ -328,7 +318,7 @@ void AccountSystem::OnGSAvailabelChanged(bool available) {
   if (available) LoadCurAccountDetail();
 }
 
-void AccountSystem::UploadAllData(API::IfServerIsNewer ifNewer) { UploadGame(ifNewer); }
+void AccountSystem::UploadAllData() { upload_queue::GameChanged(); }
 
 void AccountSystem::TryUploadDataFirstTime() {
   if (API::Connected() && API::ServerDataVer() == 0) UploadAllData();
@@ -358,8 +348,9 @@ void AccountSystem::KeepLocalDataAndUpload() {
         if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
         Game::SaveData();
       }
-      UploadGame(API::IfServerIsNewer::Replace, [](bool uploaded) {
-        if (uploaded) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
+      upload_queue::GameChanged();
+      upload_queue::AfterAll([](upload_queue::Outcome outcome) {
+        if (outcome == upload_queue::Outcome::Uploaded) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
       });
       API::TrySyncLBOfflineScore2Server();
     });

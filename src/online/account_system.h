@@ -25,8 +25,8 @@ class AccountSystem {
   static void TrySendLocalName();
   static void OnGSAvailabelChanged(bool available);
 
-  /// Only the player's own choice may replace a newer copy.
-  static void UploadAllData(API::IfServerIsNewer ifNewer = API::IfServerIsNewer::Fail);
+  /// Has the whole game uploaded after whatever waits. It never replaces a copy that another device wrote.
+  static void UploadAllData();
   /// Uploads when the server has no copy yet.
   static void TryUploadDataFirstTime();
   /// Replaces the local game with the signed-in player's server copy, keeping the unread mail, and reloads the scene.

@@ -102,9 +102,6 @@ class API {
 
   // The saved game.
 
-  /// What an upload does when the server's copy is newer than the one that the local game descends from.
-  enum class IfServerIsNewer { Fail, Replace };
-
   /// The version of the server's copy, which is the time of its last write in milliseconds; 0 when there is none.
   static int64_t ServerDataVer();
   /// These describe the server's copy, and are "--" until it has said.
@@ -129,9 +126,6 @@ class API {
   /// switch: a game kept through a lost sign-in key. Such a player's sign-in does not replace the game.
   static bool WasGameOf(const std::string& playerId);
 
-  /// Uploads one section. It never replaces a newer copy.
-  static void UploadPrivateData(const std::string& key, const Json& section, Done done);
-  static void UploadPrivateDataV2(const Json& document, Done done, IfServerIsNewer ifNewer = IfServerIsNewer::Fail);
   /// What `done` writes to the preferences is stored together with the version of the copy that it is given.
   static void DownloadPrivateData(DoneWithJson done);
 

@@ -14,6 +14,7 @@
 #include "online/online_fixture.h"
 #include "online/player_short_info.h"
 #include "online/social_system.h"
+#include "online/upload_queue.h"
 #include "platform/clock.h"
 #include "platform/platform.h"
 #include "scene/boot/boot_dialogs.h"
@@ -119,7 +120,8 @@ TEST_F(Accounts, WithoutABackendEveryKindOfRequestFailsWithinAFrame) {
   int failures = 0;
   const auto count = [&](bool success, const auto&...) { failures += !success; };
   API::SyncTime(count);
-  API::UploadPrivateData("player", Json::object(), count);
+  upload_queue::SectionChanged("player");
+  upload_queue::AfterAll([&](upload_queue::Outcome outcome) { count(outcome == upload_queue::Outcome::Uploaded); });
   API::DownloadPrivateData(count);
   API::UploadNormalLog(Json::object(), count);
   API::Prestige(count);

@@ -14,6 +14,7 @@
 #include "online/account_system.h"
 #include "online/dlg_data_version_select.h"
 #include "online/online_fixture.h"
+#include "online/upload_queue.h"
 #include "platform/preferences.h"
 
 namespace {
@@ -246,7 +247,11 @@ TEST_F(CloudSave, AMailInTheCopyThatTheServerRepeatsIsShownAndPaidOnce) {
     server::SendMail(ServerFolder(), API::UserId(), gift.dump());
     SignIn();
     ASSERT_EQ(Game::emailSys->emails.size(), 1u);
-    ASSERT_TRUE(Succeeds([](auto done) { API::UploadPrivateData("emailSys", Game::emailSys->dumpJson(), done); }));
+    upload_queue::SendGameAway();
+    ASSERT_TRUE(Succeeds([](auto done) {
+      upload_queue::AfterAll(
+          [done](upload_queue::Outcome outcome) { done(outcome == upload_queue::Outcome::Uploaded); });
+    }));
   });
   OnDevice("b", [&] {
     Launch();

@@ -36,9 +36,6 @@ constexpr const char* kKeyCopyWrites = "Key_CopyWrites";
 /// sent since, whose replies have not. Each name is a key that no other game makes, not even a copy of this data
 /// folder, and it is recorded before its write is sent, so the game knows every write that it may have made.
 constexpr const char* kKeyOwnWrites = "Key_OwnWrites";
-/// More writes than this without a reply are too many to be still on their way: the oldest is forgotten, and a copy
-/// that holds it is asked about, which loses nothing.
-constexpr size_t kMostOwnWrites = 16;
 /// The record of a switch that this device began: "from", the player whose game it leaves, and "to", the player whose
 /// sign-in it made, once that sign-in is accepted.
 constexpr const char* kKeySwitch = "Key_Switch";
@@ -54,39 +51,6 @@ std::string CopyId() {
 Json OwnWrites() { return json::AsArray(json::Parse(preferences::GetString(kKeyOwnWrites)).value_or(Json())); }
 
 void StoreOwnWrites(const Json& names) { preferences::SetString(kKeyOwnWrites, json::Print(names)); }
-
-/// Records a new write of the local game, and answers its name. The record is stored before the write is sent.
-std::string NewWriteName() {
-  const preferences::Transaction together;
-  const std::string name = fmt::format("{}/{}", CopyId(), platform::BackendClient::NewKey());
-  Json names = OwnWrites();
-  names.push_back(name);
-  if (names.size() > kMostOwnWrites) names.erase(names.begin());
-  StoreOwnWrites(names);
-  return name;
-}
-
-/// Whether the copy that the server names is a write that the local game sent.
-bool HoldsWrite(std::string_view name) {
-  const Json names = OwnWrites();
-  return !name.empty() && std::ranges::any_of(names, [name](const Json& own) { return json::AsString(own) == name; });
-}
-
-/// The copy holds the write `name` now: the writes sent before it can no longer be what it holds.
-void NoteWriteLanded(const std::string& name) {
-  Json names = OwnWrites();
-  const auto landed = std::ranges::find_if(names, [&name](const Json& own) { return json::AsString(own) == name; });
-  if (landed == names.end()) return;
-  names.erase(names.begin(), landed);
-  StoreOwnWrites(names);
-}
-
-/// The server turned the write `name` down, so no copy holds it.
-void NoteWriteRefused(const std::string& name) {
-  Json names = OwnWrites();
-  std::erase_if(names.get_ref<Json::array_t&>(), [&name](const Json& own) { return json::AsString(own) == name; });
-  StoreOwnWrites(names);
-}
 
 Json StoredObject(const char* key) { return json::AsObject(json::Parse(preferences::GetString(key)).value_or(Json())); }
 
@@ -114,68 +78,45 @@ void AnnounceServerVersion(const std::string& player) {
   NotificationCenter::PostEvent(Config::Notify_ServerDataVerChanged, API::ServerDataVer());
 }
 
-void TakeSaveReply(const Json& data) {
+}  // namespace
+
+std::string online::NewWriteName() {
+  const preferences::Transaction together;
+  const std::string name = fmt::format("{}/{}", CopyId(), platform::BackendClient::NewKey());
+  Json names = OwnWrites();
+  names.push_back(name);
+  StoreOwnWrites(names);
+  return name;
+}
+
+bool online::HoldsWrite(std::string_view name) {
+  const Json names = OwnWrites();
+  return !name.empty() && std::ranges::any_of(names, [name](const Json& own) { return json::AsString(own) == name; });
+}
+
+void online::NoteWriteLanded(const std::string& name) {
+  Json names = OwnWrites();
+  const auto landed = std::ranges::find_if(names, [&name](const Json& own) { return json::AsString(own) == name; });
+  if (landed == names.end()) return;
+  names.erase(names.begin(), landed);
+  StoreOwnWrites(names);
+}
+
+void online::NoteWriteRefused(const std::string& name) {
+  Json names = OwnWrites();
+  std::erase_if(names.get_ref<Json::array_t&>(), [&name](const Json& own) { return json::AsString(own) == name; });
+  StoreOwnWrites(names);
+}
+
+void online::TakeSaveReply(const Json& data) {
   if (data.is_null()) return;
-  online::NoteSignedInPlayer(API::UserId());
-  online::Session& session = CurrentSession();
+  NoteSignedInPlayer(API::UserId());
+  Session& session = CurrentSession();
   session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
   session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID);
   session._serverCurHC = json::GetString(data, Config::KEY_D_SERVER_CUR_HC);
   AnnounceServerVersion(API::UserId());
 }
-
-/// The server's copy that turned an upload down, because another device wrote it after the copy that the local game
-/// descends from; null for any other failure.
-const Json& NewerCopy(const Reply& reply) {
-  static const Json kNone;
-  const Json& errors = reply.Errors();
-  return json::GetString(errors, "error") == "COPY_NEWER" ? json::Member(errors, "details") : kNone;
-}
-
-void Upload(Request request, API::IfServerIsNewer ifNewer, API::Done done, bool retried = false) {
-  // The versions are compared after the sign-in, since it is the sign-in that brings the server's.
-  API::HaveAuthenticated([request = std::move(request), ifNewer, done = std::move(done), retried](bool signedIn) {
-    if (!signedIn) return Answer(done, false);
-    online::NoteSignedInPlayer(API::UserId());
-    if (!API::PlaysOwnGame()) {
-      platform::log::Info("Upload withheld: the game is {}'s, not the signed-in player's", API::GameOwner());
-      return Answer(done, false);
-    }
-    if (ifNewer == API::IfServerIsNewer::Fail && API::ServerDataVer() > Game::ServerDataVer()) {
-      platform::log::Info("Upload withheld: the server's copy is {}, ours {}", API::ServerDataVer(),
-                          Game::ServerDataVer());
-      return Answer(done, false);
-    }
-    // The server writes it only over the copy that the local game descends from, which it alone knows to be the
-    // latest: another device may have written since this one last heard.
-    const std::string name = NewWriteName();
-    Request named = request;
-    named.With("copyId", name).With("over", Game::ServerDataVer());
-    named.SendUngated([request, ifNewer, done, retried, name, playerId = API::UserId()](const Reply& reply) {
-      if (playerId != API::UserId()) return Answer(done, reply.Succeeded());
-      if (reply.Succeeded()) {
-        const preferences::Transaction together;
-        NoteWriteLanded(name);
-        TakeSaveReply(reply.Data());
-        return Answer(done, true);
-      }
-      const Json& newer = NewerCopy(reply);
-      if (newer.is_null()) return Answer(done, false);
-      NoteWriteRefused(name);
-      Json data = newer;
-      data["userId"] = playerId;
-      online::OnSyncDataVer(data);
-      // A write of this game's own whose reply was lost has landed meanwhile, and the game descends from it now.
-      if (!retried && Game::ServerDataVer() >= API::ServerDataVer()) return Upload(request, ifNewer, done, true);
-      platform::log::Info("Upload refused: the server's copy is {}, ours {}", API::ServerDataVer(),
-                          Game::ServerDataVer());
-      NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
-      Answer(done, false);
-    });
-  });
-}
-
-}  // namespace
 
 void online::NoteSignedInPlayer(const std::string& playerId) {
   const std::string owner = preferences::GetString(kKeySyncedPlayer);
@@ -271,21 +212,11 @@ std::string API::SwitchTarget() {
   return json::GetString(record, "from") == GameOwner() ? json::GetString(record, "to") : std::string();
 }
 
-void API::UploadPrivateData(const std::string& key, const Json& section, Done done) {
-  Upload(Request::Event("UploadData", {{"Key", key}, {"Value", section}})
-             .LoggedAs("Error Saving Player Data...>>key:" + key),
-         IfServerIsNewer::Fail, std::move(done));
-}
-
-void API::UploadPrivateDataV2(const Json& document, Done done, IfServerIsNewer ifNewer) {
-  Upload(Request::Event("UploadData_v2", {{"data", document}}), ifNewer, std::move(done));
-}
-
 void API::DownloadPrivateData(DoneWithJson done) {
   Request::Event("DownloadData").LoggedAs(">>> Download Data Failed!").Send([done](const Reply& reply) {
     if (!reply.WasSent()) return done(false, nullptr);
     const preferences::Transaction together;
-    TakeSaveReply(reply.Data());
+    online::TakeSaveReply(reply.Data());
     done(reply.Succeeded(), json::AsObject(reply.Data()));
   });
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/json.h"
 
@@ -52,6 +53,18 @@ void NoteSignedInPlayer(const std::string& playerId);
 /// Records that the switch under way has signed in as `playerId`, so that it goes on to their game even after a
 /// restart. Call it when an explicit sign-in is accepted, in the transaction that stores its credentials.
 void NoteSwitchTarget(const std::string& playerId);
+
+/// Records a new write of the local game to its copy, and answers its name, `COPYID/KEY`: a key that no other game
+/// makes, not even a copy of this data folder. The record is stored before the write is sent.
+std::string NewWriteName();
+/// Whether the copy that the server names is a write that the local game sent.
+bool HoldsWrite(std::string_view name);
+/// The copy holds the write `name` now: the writes sent before it can no longer be what it holds.
+void NoteWriteLanded(const std::string& name);
+/// The server turned the write `name` down, so no copy holds it.
+void NoteWriteRefused(const std::string& name);
+/// Takes in what the server says of the signed-in player's copy in the reply to a write or a download.
+void TakeSaveReply(const Json& data);
 
 /// Takes in the data of a "SyncDataVer" push.
 void OnSyncDataVer(const Json& data);

@@ -1,0 +1,407 @@
+#include "online/upload_queue.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "data/config.h"
+#include "framework/game.h"
+#include "framework/notification_center.h"
+#include "game/achievement_system.h"
+#include "game/aliens/alien_system.h"
+#include "game/buildings/building_system.h"
+#include "game/daily_reward_system.h"
+#include "game/email_system.h"
+#include "game/game.h"
+#include "game/planets/planet_system.h"
+#include "game/player.h"
+#include "game/research/research_system.h"
+#include "game/ship/ship.h"
+#include "game/skills/skill_system.h"
+#include "game/statistic.h"
+#include "game/task_system.h"
+#include "online/api.h"
+#include "online/api/request.h"
+#include "online/api/session.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/preferences.h"
+
+namespace json = platform::json;
+namespace preferences = platform::preferences;
+using online::Reply;
+using online::Request;
+using Orvalis::Game;
+
+namespace upload_queue {
+namespace {
+
+/// What waits: under "asked", what has changed since the write on its way was made; under "sending", that write, with
+/// its name, the version that it names and what it holds. Each is {"whole", "sections", "holdings"}.
+constexpr const char* kKeyUploadQueue = "Key_UploadQueue";
+/// The section of a player's copy that holds the score that they left pending on a device.
+constexpr const char* kKeyPendingScore = "pendingScore";
+/// How long the queue waits before it tries again a server that could not be reached, at first and at the most.
+constexpr double kFirstRetrySeconds = 2;
+constexpr double kLongestRetrySeconds = 30;
+
+/// The sections that the server keeps of every game.
+Json SyncedSections() {
+  return Json::array({
+      Game::statistic->JObjOfSync(),
+      Game::ship->JObjOfSync(),
+      Game::skillSys->JObjOfSync(),
+      Game::alienSys->JObjOfSync(),
+      Game::player->JObjOfSync(),
+      Game::planetSys->JObjOfSync(),
+      Game::researchSys->JObjOfSync(),
+      Game::buildingSys->JObjOfSync(),
+      Game::achievementSys->JObjOfSync(),
+      Game::dailyRewardSys->JObjOfSync(),
+      Game::taskSys->JObjOfSync(),
+  });
+}
+
+/// What a write holds, or what has been asked for.
+struct Parts {
+  bool whole = false;
+  std::vector<std::string> sections;
+  bool holdings = false;
+
+  bool Empty() const { return !whole && sections.empty() && !holdings; }
+
+  void Add(const Parts& other) {
+    whole = whole || other.whole;
+    holdings = holdings || other.holdings;
+    for (const std::string& key : other.sections) AddSection(key);
+  }
+
+  void AddSection(const std::string& key) {
+    if (std::ranges::find(sections, key) == sections.end()) sections.push_back(key);
+  }
+
+  /// A write of more than one section is a write of the whole game.
+  Parts AsOneWrite() const {
+    Parts write = *this;
+    if (write.holdings || write.sections.size() > 1) write.whole = true;
+    if (write.whole) write.sections.clear();
+    return write;
+  }
+
+  Json ToJson() const { return {{"whole", whole}, {"sections", sections}, {"holdings", holdings}}; }
+
+  static Parts From(const Json& stored) {
+    Parts parts{.whole = json::GetBool(stored, "whole"), .holdings = json::GetBool(stored, "holdings")};
+    for (const Json& key : json::GetArray(stored, "sections")) {
+      if (key.is_string() && !key.get_ref<const std::string&>().empty()) parts.AddSection(key.get<std::string>());
+    }
+    return parts;
+  }
+};
+
+/// The write on its way, stored before it is sent.
+struct Write {
+  std::string name;
+  int64_t over = 0;
+  Parts parts;
+};
+
+struct Stored {
+  Parts asked;
+  std::optional<Write> sending;
+};
+
+Stored Load() {
+  const Json queue = json::AsObject(json::Parse(preferences::GetString(kKeyUploadQueue)).value_or(Json()));
+  Stored stored{.asked = Parts::From(json::Member(queue, "asked"))};
+  const Json& sending = json::Member(queue, "sending");
+  if (!json::GetString(sending, "name").empty()) {
+    stored.sending = Write{json::GetString(sending, "name"), json::GetInt64(sending, "over"), Parts::From(sending)};
+  }
+  return stored;
+}
+
+void Store(const Stored& stored) {
+  if (stored.asked.Empty() && !stored.sending) return preferences::DeleteKey(kKeyUploadQueue);
+  Json queue = {{"asked", stored.asked.ToJson()}};
+  if (stored.sending) {
+    Json sending = stored.sending->parts.ToJson();
+    sending["name"] = stored.sending->name;
+    sending["over"] = stored.sending->over;
+    queue["sending"] = std::move(sending);
+  }
+  preferences::SetString(kKeyUploadQueue, json::Print(queue));
+}
+
+/// What the run knows beside what is stored.
+struct Run {
+  /// Whether a write is on its way, or its sign-in.
+  bool sending = false;
+  bool retryScheduled = false;
+  bool pumpScheduled = false;
+  double retrySeconds = kFirstRetrySeconds;
+  /// Counts of the changes asked for, of those in the write on its way, and of those that have reached the copy.
+  uint64_t asked = 0;
+  uint64_t inWrite = 0;
+  uint64_t landed = 0;
+  struct Waiter {
+    uint64_t upTo;
+    std::function<void(Outcome)> done;
+  };
+  std::vector<Waiter> waiters;
+  int writesSent = 0;
+};
+
+Run& TheRun() {
+  static Run run;
+  return run;
+}
+
+void Pump();
+
+/// Answers the waiters whose changes have all landed, or every waiter with a failure.
+void AnswerWaiters(std::optional<Outcome> failure = std::nullopt) {
+  Run& run = TheRun();
+  std::vector<Run::Waiter> answered;
+  std::erase_if(run.waiters, [&](Run::Waiter& waiter) {
+    if (!failure && waiter.upTo > run.landed) return false;
+    answered.push_back(std::move(waiter));
+    return true;
+  });
+  for (Run::Waiter& waiter : answered) waiter.done(failure.value_or(Outcome::Uploaded));
+}
+
+/// Sends from the next frame: what is asked for within a frame goes together, and nothing is sent from inside the
+/// caller's transaction, before what it records is stored.
+void PumpSoon() {
+  Run& run = TheRun();
+  if (!Tarnwell::Game::instance) return Pump();
+  if (std::exchange(run.pumpScheduled, true)) return;
+  Tarnwell::Game::instance->Invoke(0, [] {
+    TheRun().pumpScheduled = false;
+    Pump();
+  });
+}
+
+void Ask(const Parts& parts) {
+  {
+    const preferences::Transaction together;
+    Stored stored = Load();
+    stored.asked.Add(parts);
+    Store(stored);
+  }
+  ++TheRun().asked;
+  PumpSoon();
+}
+
+/// Tries again later, waiting longer each time the server cannot be reached.
+void RetryLater() {
+  Run& run = TheRun();
+  AnswerWaiters(Outcome::NotUploaded);
+  if (run.retryScheduled || !Tarnwell::Game::instance) return;
+  run.retryScheduled = true;
+  Tarnwell::Game::instance->Invoke(run.retrySeconds, [] {
+    TheRun().retryScheduled = false;
+    Pump();
+  });
+  run.retrySeconds = std::min(run.retrySeconds * 2, kLongestRetrySeconds);
+}
+
+/// The request that carries the write, with the game as it is now.
+Request RequestFor(const Write& write) {
+  Request request = [&write] {
+    if (!write.parts.whole) {
+      const std::string& key = write.parts.sections.front();
+      Json value;
+      for (const Json& section : SyncedSections()) {
+        if (json::GetString(section, "key") == key) value = json::Member(section, "value");
+      }
+      return std::move(Request::Event("UploadData", {{"Key", key}, {"Value", value}})
+                           .LoggedAs("Error Saving Player Data...>>key:" + key));
+    }
+    Json sections = SyncedSections();
+    if (write.parts.holdings) {
+      sections.push_back({{"key", Config::KEY_D_EMAIL_SYS}, {"value", Game::emailSys->dumpJson()}});
+      if (Json pending = API::PendingScore(); !pending.is_null()) {
+        sections.push_back({{"key", kKeyPendingScore}, {"value", std::move(pending)}});
+      }
+    }
+    return Request::Event("UploadData_v2", {{"data", {{"value", std::move(sections)}}}});
+  }();
+  request.With("copyId", write.name).With("over", write.over);
+  return request;
+}
+
+/// Makes the next write of what has been asked for, and stores it before it is sent.
+Write NextWrite(Stored& stored) {
+  if (stored.sending) return *stored.sending;
+  const preferences::Transaction together;
+  stored.sending = Write{online::NewWriteName(), Game::ServerDataVer(), stored.asked.AsOneWrite()};
+  stored.asked = {};
+  Store(stored);
+  TheRun().inWrite = TheRun().asked;
+  return *stored.sending;
+}
+
+/// The write `name` is no longer on its way. What it held is asked for again unless it has landed.
+void EndWrite(const std::string& name, bool landed) {
+  const preferences::Transaction together;
+  Stored stored = Load();
+  if (!stored.sending || stored.sending->name != name) return;
+  if (!landed) stored.asked.Add(stored.sending->parts);
+  stored.sending.reset();
+  Store(stored);
+}
+
+/// Whether a failure is the server's answer to the write itself, rather than a reply or a connection lost on the way.
+bool IsAnswer(const Reply& reply) {
+  if (!reply.WasSent()) return false;
+  const std::string error = json::GetString(reply.Errors(), "error");
+  return error != "TIMEOUT" && error != "DISCONNECTED" && error != "THROTTLED" && error != "INTERNAL" &&
+         error != "NOT_SIGNED_IN";
+}
+
+/// Whether `name` is the write on its way, rather than one of a game that the copy has replaced since.
+bool IsOnItsWay(const std::string& name) {
+  const Stored stored = Load();
+  return stored.sending && stored.sending->name == name;
+}
+
+void Landed(const std::string& name, const Json& status) {
+  if (!IsOnItsWay(name)) return Pump();
+  {
+    const preferences::Transaction together;
+    online::NoteWriteLanded(name);
+    online::TakeSaveReply(status);
+    // The next write names the version that this one made.
+    Game::SetServerDataVer(json::GetInt64(status, Config::KEY_D_SERVER_DATA_VER));
+    EndWrite(name, true);
+  }
+  Run& run = TheRun();
+  run.landed = run.inWrite;
+  run.retrySeconds = kFirstRetrySeconds;
+  AnswerWaiters();
+  Pump();
+}
+
+void OnReply(const std::string& name, const std::string& playerId, const Reply& reply) {
+  TheRun().sending = false;
+  if (!IsOnItsWay(name)) return Pump();
+  if (playerId != API::UserId()) return RetryLater();
+  if (reply.Succeeded()) return Landed(name, reply.Data());
+
+  const Json& errors = reply.Errors();
+  const Json& details = json::Member(errors, "details");
+  if (json::GetString(errors, "error") == "COPY_NEWER" && details.is_object()) {
+    const std::string holder = json::GetString(details, "copyId");
+    // The first sending of this very write landed, and its reply was lost.
+    if (holder == name) return Landed(name, details);
+    online::NoteWriteRefused(name);
+    Json status = details;
+    status["userId"] = playerId;
+    online::OnSyncDataVer(status);
+    EndWrite(name, false);
+    // The copy holds a later write of this game's own, whose reply was lost: the game descends from it, and goes on.
+    if (Game::ServerDataVer() >= API::ServerDataVer()) return Pump();
+    platform::log::Info("Upload refused: the server's copy is {}, ours {}", API::ServerDataVer(),
+                        Game::ServerDataVer());
+    AnswerWaiters(Outcome::CopyNewer);
+    return NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
+  }
+  if (!IsAnswer(reply) || json::GetString(errors, "error") == "COPY_NEWER") return RetryLater();
+  // The server will never take this write: it is dropped, and what was asked for since goes on.
+  platform::log::Warning("An upload was turned down and dropped: {}", reply.ErrorsText());
+  EndWrite(name, true);
+  Run& run = TheRun();
+  run.landed = run.inWrite;
+  AnswerWaiters();
+  Pump();
+}
+
+void Send() {
+  API::HaveAuthenticated([](bool signedIn) {
+    Run& run = TheRun();
+    if (!signedIn) {
+      run.sending = false;
+      return RetryLater();
+    }
+    online::NoteSignedInPlayer(API::UserId());
+    Stored stored = Load();
+    if (stored.asked.Empty() && !stored.sending) {
+      run.sending = false;
+      run.landed = run.asked;
+      return AnswerWaiters();
+    }
+    if (!API::PlaysOwnGame() || !Game::Root().IsReady()) {
+      platform::log::Info("Upload withheld: the game is {}'s, not the signed-in player's", API::GameOwner());
+      run.sending = false;
+      return AnswerWaiters(Outcome::NotUploaded);
+    }
+    // Another device wrote the copy after the one that the game descends from, as the player has been told: the
+    // writes wait for their choice of game.
+    if (!stored.sending && API::ServerDataVer() > Game::ServerDataVer()) {
+      platform::log::Info("Upload withheld: the server's copy is {}, ours {}", API::ServerDataVer(),
+                          Game::ServerDataVer());
+      run.sending = false;
+      return AnswerWaiters(Outcome::CopyNewer);
+    }
+    const Write write = NextWrite(stored);
+    ++run.writesSent;
+    RequestFor(write).SendUngated(
+        [name = write.name, playerId = API::UserId()](const Reply& reply) { OnReply(name, playerId, reply); });
+  });
+}
+
+void Pump() {
+  Run& run = TheRun();
+  if (run.sending) return;
+  const Stored stored = Load();
+  if (stored.asked.Empty() && !stored.sending) {
+    run.landed = run.asked;
+    return AnswerWaiters();
+  }
+  run.sending = true;
+  Send();
+}
+
+}  // namespace
+
+void SectionChanged(const char* key) { Ask({.sections = {key}}); }
+
+void GameChanged() { Ask({.whole = true}); }
+
+void SendGameAway() { Ask({.whole = true, .holdings = true}); }
+
+void KeepHoldings() {
+  const preferences::Transaction together;
+  Stored stored = Load();
+  if (!stored.asked.holdings) return;
+  stored.asked.holdings = false;
+  Store(stored);
+}
+
+void AfterAll(std::function<void(Outcome)> done) {
+  Run& run = TheRun();
+  run.waiters.push_back({run.asked, std::move(done)});
+  PumpSoon();
+}
+
+void Resume() {
+  TheRun().retrySeconds = kFirstRetrySeconds;
+  Pump();
+}
+
+void Clear() {
+  preferences::DeleteKey(kKeyUploadQueue);
+  Run& run = TheRun();
+  run.landed = run.inWrite = run.asked;
+  // A reply to a write of the game before finds nothing to end.
+  AnswerWaiters(Outcome::NotUploaded);
+}
+
+int WritesSent() { return TheRun().writesSent; }
+
+}  // namespace upload_queue
