@@ -1,6 +1,7 @@
 #include "clan/clan_system.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "data/config.h"
@@ -8,6 +9,7 @@
 #include "framework/notification_center.h"
 #include "game/game.h"
 #include "game/statistic.h"
+#include "online/upload_queue.h"
 #include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -16,8 +18,12 @@ namespace {
 
 bool HasPassed(int64_t timestamp) { return platform::clock::UtcNow().ToUnixMilliseconds() > timestamp; }
 
-/// The server checks the planet limits against its copy of the statistics, which may be several planets behind.
-void ReportProgress() { Game::statistic->SyncDataToServer(); }
+/// The server checks the planet limits against its copy of the statistics, which may be several planets behind: `then`
+/// asks once the copy has them, or once they could not be sent.
+void AfterReportingProgress(std::function<void()> then) {
+  Game::statistic->SyncDataToServer();
+  upload_queue::AfterAll([then = std::move(then)](upload_queue::Outcome /*outcome*/) { then(); });
+}
 
 void LogClan(Json clan) {
   if (clan.is_object()) clan.erase("password");
@@ -117,8 +123,9 @@ void ClanSystem::GetSelfClan(API::DoneWithError done) {
 
 void ClanSystem::CreateClan(const std::string& name, const std::string& desc, int iconId, bool isPrivate,
                             const std::string& password, API::DoneWithError done) {
-  ReportProgress();
-  API::ClanCreateRequest(name, desc, iconId, isPrivate, password, EnterClanThen(std::move(done)));
+  AfterReportingProgress([=, this, done = std::move(done)]() mutable {
+    API::ClanCreateRequest(name, desc, iconId, isPrivate, password, EnterClanThen(std::move(done)));
+  });
 }
 
 void ClanSystem::EditClan(const std::string& name, const std::string& desc, int iconId, bool isPrivate,
@@ -131,8 +138,9 @@ void ClanSystem::EditClan(const std::string& name, const std::string& desc, int 
 }
 
 void ClanSystem::JoinClan(const std::string& clanId, const std::string& password, API::DoneWithError done) {
-  ReportProgress();
-  API::ClanJoinRequest("", clanId, password, EnterClanThen(std::move(done)));
+  AfterReportingProgress([=, this, done = std::move(done)]() mutable {
+    API::ClanJoinRequest("", clanId, password, EnterClanThen(std::move(done)));
+  });
 }
 
 void ClanSystem::LeaveClan(API::Done done) {

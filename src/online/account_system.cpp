@@ -40,6 +40,10 @@ namespace {
 
 void Alert(const char* textKey) { UI::ShowAlert(L10N::T(textKey)); }
 
+Json StoredObject(const char* key) { return json::AsObject(json::Parse(preferences::GetString(key)).value_or(Json())); }
+
+void StoreObject(const char* key, const Json& object) { preferences::SetString(key, json::Print(object)); }
+
 bool ConnectedOrAlert() {
   if (!API::Connected()) Alert(Config::ErrorInfo_NoNetwork);
   return API::Connected();
@@ -80,6 +84,9 @@ void FetchWeeklyScore() {
 constexpr const char* kKeyPendingScore = "pendingScore";
 /// Set while the server's copy of the player holds mail or a score that this game has taken over, and so must lose.
 constexpr const char* kKeyCopyHoldsLeftBehind = "Key_CopyHoldsLeftBehind";
+/// The player's choice between the game on the device and a newer copy, recorded before it acts, so that it is
+/// finished wherever it is cut off: "game", "device" or "cloud", and "copy", the version of the copy that it answers.
+constexpr const char* kKeyGameChoice = "Key_GameChoice";
 
 /// Uploads the game, so that the server's copy no longer holds what this game has taken from it.
 void ClearLeftBehind() {
@@ -93,6 +100,13 @@ void ClearLeftBehind() {
 /// Whether a player's copy holds mail or a score that they left in it when they switched away on some device.
 bool HoldsLeftBehind(const Json& document) {
   return json::Has(document, kKeyPendingScore) || !json::Member(document, Config::KEY_D_EMAIL_SYS).is_null();
+}
+
+/// A score that another device left pending in the player's copy, beside the game's own pending score of theirs,
+/// waits on the device for the player, under its own key, as a score that cannot be sent at once does.
+void KeepParkedScoreBeside(const Json& own, const Json& parked) {
+  if (parked.is_null() || json::Member(parked, "key") == json::Member(own, "key")) return;
+  API::KeepScoreFor(parked, API::UserId());
 }
 
 /// Takes the mail and the score that a player left in their copy when they switched away on some device.
@@ -110,7 +124,10 @@ void TakeLeftBehind(Json& document, bool samePlayer) {
                          });
       if (!known) box.push_back(email->dumpJson());
     }
-    if (!API::PendingScore().is_null()) pending = API::PendingScore();
+    if (const Json own = API::PendingScore(); !own.is_null()) {
+      KeepParkedScoreBeside(own, pending);
+      pending = own;
+    }
   }
   API::SetPendingScore(pending);
   if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
@@ -122,20 +139,6 @@ void SettleAfterSwitch() {
   API::TrySyncLBOfflineScore2Server();
 }
 
-/// Sends the score that another device left pending in the player's copy when this game holds one of that player's
-/// own, which is the one that it keeps, and then gives `then` the copy without it.
-void SendLeftBehindScoreBeside(Json document, bool samePlayer, std::function<void(bool sent, Json document)> then) {
-  const Json parked = json::Member(document, kKeyPendingScore);
-  const Json own = samePlayer ? API::PendingScore() : Json();
-  if (parked.is_null() || own.is_null() || json::Member(parked, "key") == json::Member(own, "key")) {
-    return then(true, std::move(document));
-  }
-  document[kKeyPendingScore] = nullptr;
-  API::SendLeftBehindScore(parked, [document = std::move(document), then = std::move(then)](bool sent) mutable {
-    then(sent, std::move(document));
-  });
-}
-
 /// Replaces the local game with the signed-in player's copy. `formerPlayer` is the one whose game this was.
 void ReplaceGame(Json document, const std::string& formerPlayer) {
   const bool samePlayer = !formerPlayer.empty() && formerPlayer == API::UserId();
@@ -144,11 +147,15 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
     // A score that the former player left pending is theirs, and waits for them.
     if (!samePlayer) API::KeepPendingScoreFor(formerPlayer);
     TakeLeftBehind(document, samePlayer);
+    // The game descends from the copy from now on, and not a moment before it holds it.
+    const int64_t version = json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER);
     if (samePlayer) {
       API::ForgetFormerPlayers();
+      Game::SetServerDataVer(version);
     } else {
-      API::TakeOverGame(API::ServerDataVer());
+      API::TakeOverGame(version);
     }
+    preferences::DeleteKey(kKeyGameChoice);
     // What waited to be uploaded belongs to the game that the copy replaces.
     upload_queue::Clear();
     if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
@@ -160,6 +167,7 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
     Game::SaveData();
   }
   ClearLeftBehind();
+  if (samePlayer) API::TrySyncLBOfflineScore2Server();
   if (!samePlayer) SettleAfterSwitch();
   engine::World::LoadScene("ReloadingScene");
 }
@@ -179,13 +187,7 @@ void DownloadAndReplaceGame(const std::string& formerPlayer) {
   finishingSwitch = switching;
   API::DownloadPrivateData(BusyUntil([formerPlayer, switching](bool success, Json document) {
     finishingSwitch = false;
-    if (success) {
-      const bool samePlayer = !formerPlayer.empty() && formerPlayer == API::UserId();
-      return SendLeftBehindScoreBeside(std::move(document), samePlayer, [formerPlayer](bool sent, Json document) {
-        if (sent) return ReplaceGame(std::move(document), formerPlayer);
-        Alert(Config::ErrorInfo_NoNetwork);
-      });
-    }
+    if (success) return ReplaceGame(std::move(document), formerPlayer);
     platform::log::Info("{}", L10N::T(Config::ErrorInfo_NoNetwork));
     // The device is signed in as the new player now: their game comes as soon as it can, and the game that is still
     // on the device is not played meanwhile.
@@ -273,6 +275,70 @@ void Switch(SignIn signIn, const char* failureKey) {
   }));
 }
 
+/// Keeps the local game in place of the newer copy that `document` is. It takes what another device left in the copy,
+/// and from then on descends from that copy, in one transaction with the write that replaces it.
+void KeepGameOverCopy(const Json& document) {
+  {
+    const preferences::Transaction together;
+    const Json parked = json::Member(document, kKeyPendingScore);
+    if (const Json own = API::PendingScore(); own.is_null()) {
+      if (!parked.is_null()) API::SetPendingScore(parked);
+    } else {
+      KeepParkedScoreBeside(own, parked);
+    }
+    for (const Json& held : json::GetArray(json::Member(document, Config::KEY_D_EMAIL_SYS), "emails")) {
+      Email email;
+      email.loadJson(held);
+      Game::emailSys->AddEmail(std::move(email));
+    }
+    // The version that the download brought, which the write replaces: another device may write meanwhile.
+    Game::SetServerDataVer(json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER));
+    // The game holds what this player's copy held, and so is no longer the game of a player before.
+    API::ForgetFormerPlayers();
+    if (HoldsLeftBehind(document)) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
+    preferences::DeleteKey(kKeyGameChoice);
+    upload_queue::GameChanged();
+    Game::SaveData();
+  }
+  upload_queue::AfterAll([](upload_queue::Outcome outcome) {
+    if (outcome == upload_queue::Outcome::Uploaded) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
+  });
+  API::TrySyncLBOfflineScore2Server();
+}
+
+/// Set while the download that finishes the choice is on its way.
+bool finishingChoice = false;
+
+/// Makes the recorded choice: it downloads the copy, and keeps the game or takes the copy. A choice that cannot be
+/// finished now is finished later, in this run or the next. `asked` tells that the player has just chosen.
+void FinishChoice(bool asked) {
+  if (finishingChoice || !preferences::HasKey(kKeyGameChoice)) return;
+  finishingChoice = true;
+  API::DownloadPrivateData(BusyUntil([asked](bool success, Json document) {
+    finishingChoice = false;
+    const Json choice = StoredObject(kKeyGameChoice);
+    if (choice.empty()) return;
+    if (!success) {
+      platform::log::Info("The choice of game waits: {}", L10N::T(Config::ErrorInfo_NoNetwork));
+      if (asked) Alert(Config::ErrorInfo_NoNetwork);
+      return;
+    }
+    if (json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER) != json::GetInt64(choice, "copy")) {
+      // Another device has written since the player chose: they choose again, between the games as they are now.
+      preferences::DeleteKey(kKeyGameChoice);
+      return NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
+    }
+    if (json::GetString(choice, "game") == "cloud") return ReplaceGame(std::move(document), API::UserId());
+    KeepGameOverCopy(document);
+  }));
+}
+
+/// Records the player's choice of `game`, "device" or "cloud", over the copy that they were shown, and makes it.
+void Choose(const char* game) {
+  StoreObject(kKeyGameChoice, {{"game", game}, {"copy", API::ServerDataVer()}});
+  FinishChoice(true);
+}
+
 }  // namespace
 
 void AccountSystem::BindAccount(const std::string& userName, const std::string& password, API::Done done) {
@@ -324,38 +390,9 @@ void AccountSystem::TryUploadDataFirstTime() {
   if (API::Connected() && API::ServerDataVer() == 0) UploadAllData();
 }
 
-void AccountSystem::DownloadDataAndReload() { DownloadAndReplaceGame(API::UserId()); }
+void AccountSystem::DownloadDataAndReload() { Choose("cloud"); }
 
-void AccountSystem::KeepLocalDataAndUpload() {
-  API::DownloadPrivateData(BusyUntil([](bool success, Json document) {
-    if (!success) return Alert(Config::ErrorInfo_NoNetwork);
-    SendLeftBehindScoreBeside(std::move(document), true, [](bool sent, Json document) {
-      if (!sent) return Alert(Config::ErrorInfo_NoNetwork);
-      const bool leftSomething = HoldsLeftBehind(document);
-      {
-        // The game takes what another device left in the copy, and from then on descends from that copy.
-        const preferences::Transaction together;
-        if (Json pending = json::Member(document, kKeyPendingScore); !pending.is_null()) API::SetPendingScore(pending);
-        for (const Json& held : json::GetArray(json::Member(document, Config::KEY_D_EMAIL_SYS), "emails")) {
-          Email email;
-          email.loadJson(held);
-          Game::emailSys->AddEmail(std::move(email));
-        }
-        // The version that the download brought, which the upload replaces: another device may write meanwhile.
-        Game::SetServerDataVer(json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER));
-        // The game holds what this player's copy held, and so is no longer the game of a player before.
-        API::ForgetFormerPlayers();
-        if (leftSomething) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
-        Game::SaveData();
-      }
-      upload_queue::GameChanged();
-      upload_queue::AfterAll([](upload_queue::Outcome outcome) {
-        if (outcome == upload_queue::Outcome::Uploaded) preferences::DeleteKey(kKeyCopyHoldsLeftBehind);
-      });
-      API::TrySyncLBOfflineScore2Server();
-    });
-  }));
-}
+void AccountSystem::KeepLocalDataAndUpload() { Choose("device"); }
 
 bool AccountSystem::TakeSignedInPlayersGame() {
   if (API::SwitchTarget().empty()) return false;
@@ -377,13 +414,19 @@ void AccountSystem::RetrySwitch() {
 
 void AccountSystem::FinishHeldSwitchOnceOnline() {
   API::OnGSAvailable([](bool available) {
-    if (available) RetrySwitch();
+    if (!available) return;
+    RetrySwitch();
+    FinishChoice(false);
   });
 }
 
 bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog) {
   static engine::Ref<DlgDataVersionSelect> shown;
   if (TakeSignedInPlayersGame()) return false;
+  if (preferences::HasKey(kKeyGameChoice)) {
+    FinishChoice(false);
+    return false;
+  }
   ClearLeftBehind();
   if (Game::ServerDataVer() >= API::ServerDataVer()) return true;
   if (shown && !shown->IsClosing()) return false;

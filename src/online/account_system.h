@@ -29,17 +29,22 @@ class AccountSystem {
   static void UploadAllData();
   /// Uploads when the server has no copy yet.
   static void TryUploadDataFirstTime();
-  /// Replaces the local game with the signed-in player's server copy, keeping the unread mail, and reloads the scene.
+  /// The player's choice between the local game and the signed-in player's newer server copy. Each is recorded before
+  /// it acts, with the version of the copy that it answers, and finished wherever it is cut off: at the next start, or
+  /// as soon as the server can be reached. Should another device write meanwhile, the player is asked again.
+  ///
+  /// Replaces the local game with the copy, keeping the unread mail, and reloads the scene.
   static void DownloadDataAndReload();
-  /// Keeps the local game in place of the signed-in player's newer server copy. The mail and the score that another
-  /// device left in that copy are taken into the game first.
+  /// Keeps the local game in place of the copy. The mail and the score that another device left in that copy are taken
+  /// into the game first.
   static void KeepLocalDataAndUpload();
   /// While a switch that this device began has signed in and not yet brought the new player's game, holds play behind
   /// a dialog, brings that game as soon as the new player is signed in, and answers true.
   static bool TakeSignedInPlayersGame();
   /// Tries again to finish such a switch.
   static void RetrySwitch();
-  /// Has such a switch go on whenever the backend can be reached again, in any run.
+  /// Has such a switch, and a choice of game that was cut off, go on whenever the backend can be reached again, in any
+  /// run.
   static void FinishHeldSwitchOnceOnline();
   /// True when the local game is up to date. Otherwise it shows `prefabDialog`, a `DlgDataVersionSelect`, to let the
   /// player choose a copy.

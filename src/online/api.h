@@ -126,7 +126,8 @@ class API {
   /// switch: a game kept through a lost sign-in key. Such a player's sign-in does not replace the game.
   static bool WasGameOf(const std::string& playerId);
 
-  /// What `done` writes to the preferences is stored together with the version of the copy that it is given.
+  /// Brings the signed-in player's copy, and takes in what the server says of it. The game descends from the copy only
+  /// once it holds it: `done` raises the local version, in the transaction that takes the copy in.
   static void DownloadPrivateData(DoneWithJson done);
 
   // Scores and other players.
@@ -143,9 +144,9 @@ class API {
   static void KeepPendingScoreFor(const std::string& playerId);
   /// Sends the scores that wait for the signed-in player, without signing in.
   static void SendScoresWaitingForPlayer();
-  /// Sends a pending score that another device left in the cloud copy, under its own key, so that the server counts
-  /// it once however often it is sent.
-  static void SendLeftBehindScore(const Json& section, Done done);
+  /// Has a score section, such as one that another device left in the cloud copy, wait on the device for `playerId`
+  /// under its own key, so that the server counts it once however often it is sent. A key that waits already stays.
+  static void KeepScoreFor(const Json& score, const std::string& playerId);
   /// The pending score and its key, as a section of the cloud copy; null when there is none. A score without a key is
   /// given one first.
   static Json PendingScore();

@@ -130,6 +130,7 @@ TEST_F(Accounts, WithoutABackendEveryKindOfRequestFailsWithinAFrame) {
     count(success);
     EXPECT_EQ(error, "TEXT_NO_NETWORK");
   });
+  Frame();  // The queue sends from the next frame.
   platform::Poll();
   EXPECT_EQ(failures, 7);
 

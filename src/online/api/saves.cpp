@@ -72,6 +72,14 @@ void GiveGameTo(const std::string& playerId) {
   platform::log::Info("The game is kept as {}'s", playerId);
 }
 
+/// Takes in what the server says of the signed-in player's copy.
+void TakeCopyStatus(const Json& data) {
+  online::Session& session = CurrentSession();
+  session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
+  session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID);
+  session._serverCurHC = json::GetString(data, Config::KEY_D_SERVER_CUR_HC);
+}
+
 /// Lets the root object raise the local data version to that of `player`'s copy, when the local game is theirs.
 void AnnounceServerVersion(const std::string& player) {
   if (player.empty() || player != API::GameOwner()) return;
@@ -111,10 +119,7 @@ void online::NoteWriteRefused(const std::string& name) {
 void online::TakeSaveReply(const Json& data) {
   if (data.is_null()) return;
   NoteSignedInPlayer(API::UserId());
-  Session& session = CurrentSession();
-  session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
-  session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID);
-  session._serverCurHC = json::GetString(data, Config::KEY_D_SERVER_CUR_HC);
+  TakeCopyStatus(data);
   AnnounceServerVersion(API::UserId());
 }
 
@@ -215,8 +220,12 @@ std::string API::SwitchTarget() {
 void API::DownloadPrivateData(DoneWithJson done) {
   Request::Event("DownloadData").LoggedAs(">>> Download Data Failed!").Send([done](const Reply& reply) {
     if (!reply.WasSent()) return done(false, nullptr);
+    // The game descends from the copy only once it holds it, which `done` decides.
     const preferences::Transaction together;
-    online::TakeSaveReply(reply.Data());
+    if (reply.Succeeded()) {
+      online::NoteSignedInPlayer(API::UserId());
+      TakeCopyStatus(reply.Data());
+    }
     done(reply.Succeeded(), json::AsObject(reply.Data()));
   });
 }

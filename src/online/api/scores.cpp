@@ -195,12 +195,16 @@ void API::KeepPendingScoreFor(const std::string& playerId) {
   SetPendingScore(nullptr);
 }
 
-void API::SendLeftBehindScore(const Json& section, Done done) {
-  HaveAuthenticated([section, done = std::move(done)](bool signedIn) {
-    if (!signedIn || !PlaysOwnGame()) return done(false);
-    ScoreRequest(json::GetDouble(section, "human"), json::GetString(section, "key"), kPendingScoreTimeout)
-        .SendUngated([done](const Reply& reply) { done(reply.Succeeded()); });
-  });
+void API::KeepScoreFor(const Json& score, const std::string& playerId) {
+  const std::string key = json::GetString(score, "key");
+  if (json::GetDouble(score, "human") == 0 || key.empty() || playerId.empty()) return;
+  Json scores = WaitingScores();
+  if (std::ranges::any_of(scores, [&key](const Json& waiting) { return json::GetString(waiting, "key") == key; })) {
+    return;
+  }
+  Json waiting = {{"human", json::GetDouble(score, "human")}, {"key", key}, {"player", playerId}};
+  scores.push_back(std::move(waiting));
+  StoreWaitingScores(scores);
 }
 
 Json API::PendingScore() {

@@ -56,9 +56,10 @@ void PlayScene::OnBegin() {
   }
   Game::audioManager->PlayMusic();
 
-  // Finishing a return uploads the game, which must not replace a newer one.
-  if (!AccountSystem::CheckLocalDateVerAvalidity(prefabDataVerSelect)) return pending_return::Forget();
+  // A return whose colonists were counted is finished first, whichever game the player then keeps: the server has
+  // counted it, and its write waits behind the choice, which the server asks for if another device wrote the copy.
   if (pending_return::Finish()) return;
+  if (!AccountSystem::CheckLocalDateVerAvalidity(prefabDataVerSelect)) return;
   if (Game::player->Name().empty()) {
     VXAnalytics::EventFirstLaunch();
     Invoke(kNameDialogDelay, [this] { Tarnwell::UI::ShowDialog(prefabChangeDisplayName); });
