@@ -145,6 +145,7 @@ struct Driver::Session {
   bool started = false;
   bool hasQuit = false;
   double updateMicros = 0;
+  steady_clock::duration patience = kLongestWaitForAnswers;
 };
 
 Driver::Driver() : Driver(Options()) {}
@@ -203,8 +204,12 @@ void Driver::Quit() {
   if (!std::exchange(session_->hasQuit, true)) session_->application.Quit();
 }
 
+void Driver::SetPatience(double seconds) {
+  session_->patience = std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 void Driver::AwaitAnswers() {
-  const auto deadline = steady_clock::now() + kLongestWaitForAnswers;
+  const auto deadline = steady_clock::now() + session_->patience;
   while (platform::HasRequestsInFlight() && steady_clock::now() < deadline) {
     std::this_thread::sleep_for(kPollInterval);
     session_->application.Idle();

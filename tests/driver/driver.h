@@ -88,6 +88,9 @@ class Driver {
   void Away(double seconds);
   /// Sets the device's clock forward or back. This is not an absence.
   void ShiftClock(double seconds);
+  /// How long each frame waits at the most, in real seconds, for answers to the requests in flight: 2 unless set. With
+  /// none, the game plays on while its requests are slow, as on a slow link.
+  void SetPatience(double seconds);
   void LoadScene(const std::string& name);
   void UntilScene(std::string_view name, double seconds = kPatienceSeconds);
 

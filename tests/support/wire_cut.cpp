@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace test {
@@ -82,6 +83,7 @@ void WireCut::CutAt(std::string text, Moment moment) {
   armedText_ = std::move(text);
   armedMoment_ = moment;
   cut_ = false;
+  dropCut_ = false;
 }
 
 void WireCut::Accept() {
@@ -128,12 +130,22 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
         input.erase(0, length);
         continue;
       }
-      if (moment == Moment::AfterTheRequest) output += input.substr(0, length);
+      if (moment == Moment::AfterTheRequest) {
+        passed_.emplace_back(text);
+        output += input.substr(0, length);
+      }
       return false;
     }
+    passed_.emplace_back(text);
     output += input.substr(0, length);
     input.erase(0, length);
   }
+}
+
+int WireCut::Passed(std::string_view text) const {
+  const std::lock_guard lock(mutex_);
+  return static_cast<int>(std::ranges::count_if(
+      passed_, [text](const std::string& request) { return request.find(text) != std::string::npos; }));
 }
 
 void WireCut::Pump(int game, int backend) {
@@ -162,7 +174,7 @@ void WireCut::Pump(int game, int backend) {
     }
   }
   // A cut connection stays open and silent until the game is gone, as a stalled network would.
-  while (!open && !stopping_) {
+  while (!open && !stopping_ && !dropCut_) {
     pollfd end{game, POLLIN, 0};
     if (poll(&end, 1, kPollMillis) > 0 && recv(game, buffer, sizeof buffer, 0) <= 0) break;
   }

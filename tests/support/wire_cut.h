@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -46,6 +47,10 @@ class WireCut {
   void Release() { holding_ = false; }
   /// While down, the backend cannot be reached: each new connection is closed at once. Those made before stay.
   void SetDown(bool down) { down_ = down; }
+  /// Closes the connections that were cut, as a network that gives up on them does: the game sees them drop.
+  void DropCutConnections() { dropCut_ = true; }
+  /// How many of the requests that have reached the backend hold `text`.
+  int Passed(std::string_view text) const;
 
  private:
   void Accept();
@@ -60,8 +65,10 @@ class WireCut {
   std::atomic<bool> cut_ = false;
   std::atomic<bool> holding_ = false;
   std::atomic<bool> down_ = false;
-  std::mutex mutex_;
+  std::atomic<bool> dropCut_ = false;
+  mutable std::mutex mutex_;
   std::string armedText_;
+  std::vector<std::string> passed_;
   Moment armedMoment_ = Moment::BeforeTheRequest;
   std::vector<std::thread> threads_;
   std::thread acceptor_;

@@ -1,0 +1,147 @@
+// The game's writes to its copy on the server, seen from outside: over a slow link, a lost reply and a kill, the copy
+// catches up with the game, no one is asked anything, and nothing is paid twice.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "driver/driver.h"
+#include "scenarios/devices.h"
+#include "support/wire_cut.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kGems = 5000;
+
+/// Mike, with Gems to spend, has his alien market open. Nova has an account too.
+class Purchases : public TwoPlayers {
+ protected:
+  void SetUp() override {
+    TwoPlayers::SetUp();
+    Json game;
+    {
+      Device mike("mike", wire.Url());
+      game = mike.State();
+      mike.Quit();
+    }
+    game["player"]["rmb"] = std::to_string(kGems);
+    mike.emplace("mike", wire.Url(), game);
+    mike->Do("run 11");  // Saved and uploaded, with its gift unread.
+    mike->Tap("UIMenuBar/menuTglAlien");
+    mike->Tap("UIAlienList/transMarketButton");
+  }
+
+  void TearDown() override {
+    if (mike) mike->Quit();
+  }
+
+  /// Buys the first alien on offer: a spend of Gems, which is uploaded at once.
+  void BuyAnAlien() {
+    mike->Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
+    mike->Do("until DlgLootInfo/ButtonClose");
+    mike->Do("tap DlgLootInfo/ButtonClose");
+    mike->Do("gone DlgLootInfo");
+  }
+
+  /// Holds every request from the next upload on, as a slow link does, and plays on meanwhile.
+  void HoldTheNextUpload() {
+    wire.CutAt("\"UploadData", test::WireCut::Moment::Held);
+    mike->Do("patience 0");
+  }
+
+  void Release() {
+    wire.Release();
+    mike->Do("patience 2");
+  }
+
+  /// Plays on until Mike's copy holds his game as it is, for at most `seconds` of real time.
+  testing::AssertionResult CopyCatchesUp(double seconds = 30) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    int gems = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+      mike->Do("run 0.2");
+      gems = mike->Gems();
+      if (CopyGems(mikeId) == gems) return testing::AssertionSuccess();
+    }
+    return testing::AssertionFailure() << "the copy has " << CopyGems(mikeId) << " Gems, the game " << gems;
+  }
+
+  void ExpectNothingAsked() {
+    EXPECT_FALSE(mike->IsShown("DlgDataVersionSelect"));
+    EXPECT_FALSE(mike->IsShown("Dialog/ButtonConfirm"));
+  }
+
+  std::optional<Device> mike;
+};
+
+class WithinOneRoundTrip : public Purchases, public testing::WithParamInterface<int> {};
+
+TEST_P(WithinOneRoundTrip, EveryPurchaseReachesTheCopyWithoutAQuestion) {
+  HoldTheNextUpload();
+  for (int purchase = 0; purchase < GetParam(); ++purchase) BuyAnAlien();
+  ASSERT_TRUE(wire.HasCut());
+  ASSERT_EQ(mike->Gems(), kGems - GetParam() * 50);
+  const int held = wire.Passed("\"UploadData");
+  Release();
+  EXPECT_TRUE(CopyCatchesUp());
+  ExpectNothingAsked();
+  // The first write was on its way; what came meanwhile went in one more.
+  EXPECT_EQ(wire.Passed("\"UploadData") - held, GetParam() == 1 ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, WithinOneRoundTrip, testing::Values(1, 3, 10));
+
+TEST_F(Purchases, ALoginRightAfterAPurchaseTakesTheGameAndItsMailToTheCopyWithoutAQuestion) {
+  HoldTheNextUpload();
+  BuyAnAlien();
+  const int gems = mike->Gems();
+  mike->Tap("DlgAlienMarket/ButtonClose");
+  mike->StartLogIn(kNova);
+  mike->Do("tap DlgChangeAccount/btnLogin");
+  mike->Do("run 0.5");
+  Release();
+  mike->Do("gone PlayScene");
+  mike->Do("until PlayScene");
+  mike->Do("run 1");
+  EXPECT_EQ(mike->Name(), "Nova") << "the login was held back";
+  EXPECT_EQ(CopyGems(mikeId), gems);
+
+  mike->LogIn(kMike);
+  EXPECT_EQ(mike->Name(), "Mike");
+  EXPECT_THAT(mike->ReadAllMail(), ElementsAre("Gift for Mike"));
+  EXPECT_EQ(mike->Gems(), gems + 50);
+}
+
+TEST_F(Purchases, ALostReplyAndPurchasesWhileTheLinkComesBackReachTheCopyWithoutAQuestion) {
+  wire.CutAt("\"UploadData", test::WireCut::Moment::AfterTheRequest);
+  BuyAnAlien();
+  ASSERT_TRUE(PlayUntilCut(*mike, wire));
+  mike->Do("patience 0");
+  for (int purchase = 0; purchase < 3; ++purchase) BuyAnAlien();
+  mike->Do("patience 2");
+  // The link breaks, and comes back.
+  wire.DropCutConnections();
+  EXPECT_TRUE(CopyCatchesUp(60));
+  ExpectNothingAsked();
+}
+
+TEST_F(Purchases, AKillWithWritesWaitingLosesNone) {
+  HoldTheNextUpload();
+  for (int purchase = 0; purchase < 3; ++purchase) BuyAnAlien();
+  const int gems = mike->Gems();
+  mike->Kill();
+  mike.reset();
+  wire.Release();
+  wire.Disarm();
+
+  mike.emplace("mike", wire.Url());
+  EXPECT_EQ(mike->Gems(), gems);
+  EXPECT_TRUE(CopyCatchesUp());
+  ExpectNothingAsked();
+}
+
+}  // namespace
