@@ -256,14 +256,6 @@ void EndWrite(const std::string& name, bool landed) {
   Store(stored);
 }
 
-/// Whether a failure is the server's answer to the write itself, rather than a reply or a connection lost on the way.
-bool IsAnswer(const Reply& reply) {
-  if (!reply.WasSent()) return false;
-  const std::string error = json::GetString(reply.Errors(), "error");
-  return error != "TIMEOUT" && error != "DISCONNECTED" && error != "THROTTLED" && error != "INTERNAL" &&
-         error != "NOT_SIGNED_IN";
-}
-
 /// Whether `name` is the write on its way, rather than one of a game that the copy has replaced since.
 bool IsOnItsWay(const std::string& name) {
   const Stored stored = Load();
@@ -311,14 +303,10 @@ void OnReply(const std::string& name, const std::string& playerId, const Reply& 
     AnswerWaiters(Outcome::CopyNewer);
     return NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
   }
-  if (!IsAnswer(reply) || json::GetString(errors, "error") == "COPY_NEWER") return RetryLater();
-  // The server will never take this write: it is dropped, and what was asked for since goes on.
-  platform::log::Warning("An upload was turned down and dropped: {}", reply.ErrorsText());
-  EndWrite(name, true);
-  Run& run = TheRun();
-  run.landed = run.inWrite;
-  AnswerWaiters();
-  Pump();
+  // Whatever else went wrong, a lost reply, a server that is not itself or a reply that cannot be read, the write is
+  // sent again later under its own name, which tells the server whether it has landed meanwhile: it is never dropped.
+  platform::log::Info("Upload not answered, to be sent again: {}", reply.ErrorsText());
+  RetryLater();
 }
 
 void Send() {

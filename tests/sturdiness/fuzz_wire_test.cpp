@@ -9,6 +9,7 @@
 #include "online/account_system.h"
 #include "online/api.h"
 #include "server/transport.h"
+#include "sturdiness/damaging_relay.h"
 #include "sturdiness/monkey.h"
 #include "sturdiness/mutator.h"
 #include "sturdiness/soundness.h"
@@ -98,49 +99,6 @@ TEST(Fuzz, ADamagedRequestIsAnsweredOrEndsOnlyItsOwnConnection) {
   }
   EXPECT_NO_THROW(bystander.Do("SyncTime", {}));
 }
-
-/// Stands between the game and its backend, and damages what comes back.
-class DamagingRelay {
- public:
-  explicit DamagingRelay(const std::string& backendUrl) : backend_(backendUrl) {
-    backend_.Upgrade();
-    transport_.Start({.onFrame = [this](server::ConnectionId from, std::string frame) { Relay(from, frame); },
-                      .onClosed = [](server::ConnectionId) {},
-                      .onHttp = [](server::HttpRequest, server::Transport::Respond respond) { respond({404}); }});
-  }
-  ~DamagingRelay() { transport_.Stop(); }
-
-  const std::string& Url() const { return transport_.Url(); }
-
-  std::atomic<bool> damaging = false;
-
- private:
-  void Relay(server::ConnectionId game, const std::string& request) {
-    // The refusal of this second request marks the end of the pushes that follow the reply to the first.
-    backend_.SendFrame(request);
-    backend_.SendFrame(R"({"id":"end"})");
-    std::vector<server::Output> outputs;
-    for (auto frame = backend_.ReadFrame(); frame && json::Member(*frame, "id") != "end";
-         frame = backend_.ReadFrame()) {
-      const auto kind = frame->contains("push") ? server::Output::Kind::Push : server::Output::Kind::Reply;
-      outputs.push_back({kind, game, json::Print(damaging ? Damaged(*frame) : *frame)});
-    }
-    transport_.Deliver(std::move(outputs));
-  }
-
-  /// What routes a frame is kept, or the game would only wait for its time-out.
-  Json Damaged(const Json& frame) {
-    Json damaged = json::AsObject(mutator_.Values(frame));
-    for (const char* key : {"id", "push", "extCode"}) {
-      if (frame.contains(key)) damaged[key] = frame[key];
-    }
-    return damaged;
-  }
-
-  Mutator mutator_;
-  test::RawSocket backend_;
-  server::Transport transport_{"127.0.0.1:0", {}, {}};
-};
 
 TEST(Fuzz, DamagedRepliesBreakNothingInTheGame) {
   constexpr int kActionsPerVisit = 15;
