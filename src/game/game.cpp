@@ -169,6 +169,7 @@ void Game::OnReceiveEmail(const std::string& text) {
 
 void Game::Update() {
   if (!_ready) return;
+  upload_queue::Tick();
   const float d = static_cast<float>(engine::time::Delta()) * debugSystem->timeMultiplier;
   ship->OnUpdate(d);
   autoSave.OnUpdate(static_cast<float>(engine::time::UnscaledDelta()));

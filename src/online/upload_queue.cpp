@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/config.h"
+#include "engine/time.h"
 #include "framework/game.h"
 #include "framework/notification_center.h"
 #include "game/achievement_system.h"
@@ -140,8 +141,10 @@ void Store(const Stored& stored) {
 struct Run {
   /// Whether a write is on its way, or its sign-in.
   bool sending = false;
-  bool retryScheduled = false;
-  bool pumpScheduled = false;
+  /// Whether something was asked for since the last frame.
+  bool pumpDue = false;
+  /// When to try again a server that could not be reached, on the real clock.
+  std::optional<double> retryAt;
   double retrySeconds = kFirstRetrySeconds;
   /// Counts of the changes asked for, of those in the write on its way, and of those that have reached the copy.
   uint64_t asked = 0;
@@ -177,13 +180,8 @@ void AnswerWaiters(std::optional<Outcome> failure = std::nullopt) {
 /// Sends from the next frame: what is asked for within a frame goes together, and nothing is sent from inside the
 /// caller's transaction, before what it records is stored.
 void PumpSoon() {
-  Run& run = TheRun();
   if (!Tarnwell::Game::instance) return Pump();
-  if (std::exchange(run.pumpScheduled, true)) return;
-  Tarnwell::Game::instance->Invoke(0, [] {
-    TheRun().pumpScheduled = false;
-    Pump();
-  });
+  TheRun().pumpDue = true;
 }
 
 void Ask(const Parts& parts) {
@@ -201,12 +199,9 @@ void Ask(const Parts& parts) {
 void RetryLater() {
   Run& run = TheRun();
   AnswerWaiters(Outcome::NotUploaded);
-  if (run.retryScheduled || !Tarnwell::Game::instance) return;
-  run.retryScheduled = true;
-  Tarnwell::Game::instance->Invoke(run.retrySeconds, [] {
-    TheRun().retryScheduled = false;
-    Pump();
-  });
+  if (run.retryAt) return;
+  // On the real clock: the game's time may stand still meanwhile, as under a dialog that pauses play.
+  run.retryAt = engine::time::RealNow() + run.retrySeconds;
   run.retrySeconds = std::min(run.retrySeconds * 2, kLongestRetrySeconds);
 }
 
@@ -375,6 +370,14 @@ void AfterAll(std::function<void(Outcome)> done) {
   Run& run = TheRun();
   run.waiters.push_back({run.asked, std::move(done)});
   PumpSoon();
+}
+
+void Tick() {
+  Run& run = TheRun();
+  const bool retryDue = run.retryAt && engine::time::RealNow() >= *run.retryAt;
+  if (!std::exchange(run.pumpDue, false) && !retryDue) return;
+  if (retryDue) run.retryAt.reset();
+  Pump();
 }
 
 void Resume() {

@@ -38,6 +38,8 @@ void KeepHoldings();
 /// Calls `done` once, when everything asked for so far has reached the copy, or when the queue first meets a failure.
 void AfterAll(std::function<void(Outcome)> done);
 
+/// Once a frame: sends what has been asked for since the last one, and tries again when that is due.
+void Tick();
 /// Sends what waits, as at the start of a run.
 void Resume();
 /// Forgets what waits: the game has been replaced by a copy, and nothing of the game before may reach it.

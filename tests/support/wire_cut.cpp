@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <stdexcept>
+#include <string>
 
 namespace test {
 namespace {
@@ -149,13 +152,31 @@ int WireCut::Passed(std::string_view text) const {
 }
 
 void WireCut::Pump(int game, int backend) {
+  using std::chrono::steady_clock;
+  /// What waits out the latency before it goes on, oldest first, with the end that it goes to.
+  struct Delayed {
+    steady_clock::time_point due;
+    int to;
+    std::string bytes;
+  };
+  std::deque<Delayed> delayed;
+  const auto forward = [this, &delayed](int to, std::string bytes) {
+    if (bytes.empty()) return;
+    if (latency_.load().count() == 0 && delayed.empty()) return WriteAll(to, bytes);
+    delayed.push_back({steady_clock::now() + latency_.load(), to, std::move(bytes)});
+  };
   std::string fromGame;
   bool handshaken = false;
   bool open = true;
   char buffer[1 << 16];
   while (!stopping_ && open) {
+    while (!delayed.empty() && delayed.front().due <= steady_clock::now()) {
+      WriteAll(delayed.front().to, delayed.front().bytes);
+      delayed.pop_front();
+    }
+    const int wait = delayed.empty() ? kPollMillis : 1;
     pollfd ends[2] = {{game, POLLIN, 0}, {backend, POLLIN, 0}};
-    const bool ready = poll(ends, 2, kPollMillis) > 0;
+    const bool ready = poll(ends, 2, wait) > 0;
     if (ready && ends[0].revents != 0) {
       const ssize_t got = recv(game, buffer, sizeof buffer, 0);
       if (got <= 0) break;
@@ -165,12 +186,12 @@ void WireCut::Pump(int game, int backend) {
     if (!fromGame.empty()) {
       std::string toBackend;
       open = Passes(fromGame, toBackend, handshaken);
-      WriteAll(backend, toBackend);
+      forward(backend, std::move(toBackend));
     }
     if (open && ready && ends[1].revents != 0) {
       const ssize_t got = recv(backend, buffer, sizeof buffer, 0);
       if (got <= 0) break;
-      WriteAll(game, std::string(buffer, static_cast<size_t>(got)));
+      forward(game, std::string(buffer, static_cast<size_t>(got)));
     }
   }
   // A cut connection stays open and silent until the game is gone, as a stalled network would.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -47,6 +48,8 @@ class WireCut {
   void Release() { holding_ = false; }
   /// While down, the backend cannot be reached: each new connection is closed at once. Those made before stay.
   void SetDown(bool down) { down_ = down; }
+  /// Delays everything that passes, either way, by that much, as a slow link does. Set it before the games connect.
+  void SetLatency(std::chrono::milliseconds oneWay) { latency_ = oneWay; }
   /// Closes the connections that were cut, as a network that gives up on them does: the game sees them drop.
   void DropCutConnections() { dropCut_ = true; }
   /// How many of the requests that have reached the backend hold `text`.
@@ -66,6 +69,7 @@ class WireCut {
   std::atomic<bool> holding_ = false;
   std::atomic<bool> down_ = false;
   std::atomic<bool> dropCut_ = false;
+  std::atomic<std::chrono::milliseconds> latency_{std::chrono::milliseconds(0)};
   mutable std::mutex mutex_;
   std::string armedText_;
   std::vector<std::string> passed_;
