@@ -5,6 +5,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace test {
@@ -84,6 +85,18 @@ void WireCut::CutAt(std::string text, Moment moment) {
   cut_ = false;
 }
 
+void WireCut::LosePush(std::string text) {
+  const std::lock_guard lock(mutex_);
+  pushToLose_ = std::move(text);
+  pushLost_ = false;
+}
+
+int WireCut::Passed(const std::string& text) {
+  const std::lock_guard lock(mutex_);
+  return static_cast<int>(
+      std::ranges::count_if(passed_, [&text](const std::string& message) { return message.find(text) != std::string::npos; }));
+}
+
 void WireCut::Accept() {
   while (!stopping_) {
     pollfd waiting{listener_, POLLIN, 0};
@@ -128,17 +141,45 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
         input.erase(0, length);
         continue;
       }
-      if (moment == Moment::AfterTheRequest) output += input.substr(0, length);
+      if (moment == Moment::AfterTheRequest) {
+        output += input.substr(0, length);
+        passed_.push_back(text);
+      }
       return false;
     }
     output += input.substr(0, length);
+    input.erase(0, length);
+    passed_.push_back(text);
+  }
+}
+
+void WireCut::PassFromBackend(std::string& input, std::string& output, bool& handshaken) {
+  if (!handshaken) {
+    const size_t end = input.find("\r\n\r\n");
+    if (end == std::string::npos) return;
+    output += input.substr(0, end + 4);
+    input.erase(0, end + 4);
+    handshaken = true;
+  }
+  for (;;) {
+    const auto [text, length] = FirstFrame(input);
+    if (length == 0) return;
+    const std::lock_guard lock(mutex_);
+    if (!pushToLose_.empty() && text.find(pushToLose_) != std::string::npos) {
+      pushToLose_.clear();
+      pushLost_ = true;
+    } else {
+      output += input.substr(0, length);
+    }
     input.erase(0, length);
   }
 }
 
 void WireCut::Pump(int game, int backend) {
   std::string fromGame;
+  std::string fromBackend;
   bool handshaken = false;
+  bool backendHandshaken = false;
   bool open = true;
   char buffer[1 << 16];
   while (!stopping_ && open) {
@@ -158,7 +199,10 @@ void WireCut::Pump(int game, int backend) {
     if (open && ready && ends[1].revents != 0) {
       const ssize_t got = recv(backend, buffer, sizeof buffer, 0);
       if (got <= 0) break;
-      WriteAll(game, std::string(buffer, static_cast<size_t>(got)));
+      fromBackend.append(buffer, static_cast<size_t>(got));
+      std::string toGame;
+      PassFromBackend(fromBackend, toGame, backendHandshaken);
+      WriteAll(game, toGame);
     }
   }
   // A cut connection stays open and silent until the game is gone, as a stalled network would.

@@ -11,7 +11,8 @@ namespace test {
 
 /// Stands between games and their backend on loopback, and can cut a game off at a chosen request, as a crash or a
 /// lost network would: from then on nothing more passes on that connection either way, though it stays open. The
-/// connections that come after pass as they are. It can also lose that one request alone, as a backend that drops it.
+/// connections that come after pass as they are. It can also lose that one request alone, as a backend that drops it,
+/// or lose one message that the backend sends unasked, and it counts what reaches the backend.
 ///
 ///     WireCut wire(backend.Url());
 ///     wire.CutAt("\"DownloadData\"", WireCut::Moment::AfterTheRequest);
@@ -47,11 +48,21 @@ class WireCut {
   /// While down, the backend cannot be reached: each new connection is closed at once. Those made before stay.
   void SetDown(bool down) { down_ = down; }
 
+  /// Loses the next message from the backend whose text holds `text`, such as a push that a connection drops, and lets
+  /// everything else through.
+  void LosePush(std::string text);
+  /// Whether that push has been lost.
+  bool HasLostPush() const { return pushLost_; }
+  /// How many messages from games whose text holds `text` have reached the backend so far.
+  int Passed(const std::string& text);
+
  private:
   void Accept();
   void Pump(int game, int backend);
   /// Whether the messages that have come complete in `input` may pass.
   bool Passes(std::string& input, std::string& output, bool& handshaken);
+  /// Moves what the backend has sent, whole messages only, from `input` to `output`, less the push to lose.
+  void PassFromBackend(std::string& input, std::string& output, bool& handshaken);
 
   std::string backendUrl_;
   std::string url_;
@@ -60,9 +71,12 @@ class WireCut {
   std::atomic<bool> cut_ = false;
   std::atomic<bool> holding_ = false;
   std::atomic<bool> down_ = false;
+  std::atomic<bool> pushLost_ = false;
   std::mutex mutex_;
   std::string armedText_;
   Moment armedMoment_ = Moment::BeforeTheRequest;
+  std::string pushToLose_;
+  std::vector<std::string> passed_;
   std::vector<std::thread> threads_;
   std::thread acceptor_;
 };

@@ -1,0 +1,152 @@
+// What keeps a game, a choice of copies, a switch and a score from going to the wrong player or being lost, seen from
+// outside: the screens, the server's database, the mail paid and what reaches the server.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "driver/driver.h"
+#include "scenarios/devices.h"
+#include "support/test_support.h"
+#include "support/wire_cut.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// How many of that target are shown.
+size_t CountShown(Device& device, const std::string& target) { return device.Do("find " + target)["found"].size(); }
+
+/// Whether the screen shows a text that holds `part`.
+bool ShowsText(Device& device, const std::string& part) {
+  const Json screen = device.Do("screen");
+  for (const Json& text : screen["texts"]) {
+    if (text.get<std::string>().find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+/// How the game that a device kept through a lost key, which was Nova's, stops being hers.
+enum class Ending {
+  /// The device is asked about its own account's older copy, and keeps this game.
+  UseThisDevice,
+  /// A login to Mike brings his game.
+  SwitchToAnotherPlayer,
+  /// The player clears the data and begins anew.
+  NewGame,
+};
+
+void PrintTo(Ending ending, std::ostream* out) {
+  constexpr const char* kNames[] = {"UseThisDevice", "SwitchToAnotherPlayer", "NewGame"};
+  *out << kNames[static_cast<int>(ending)];
+}
+
+class AGameKeptThroughALostKey : public TwoPlayers, public testing::WithParamInterface<Ending> {};
+
+TEST_P(AGameKeptThroughALostKey, GoesBackToNobodyOnceItIsChosenReplacedOrBegunAnew) {
+  constexpr int kTaps = 4;
+  Progress copyOfNova;
+  {
+    Device device("device", wire.Url(), Driver::Fixture("early"));
+    device.LogIn(kNova);
+    ASSERT_EQ(device.PlayerId(), novaId);
+    copyOfNova = device.Game();
+    device.Quit();
+  }
+  // The device signs in as a device account and keeps Nova's game as that account's.
+  std::unique_ptr<Device> device;
+  if (GetParam() == Ending::UseThisDevice) {
+    LosePassword("device");  // Its own account, whose copy is the one from before the login.
+    device = StartAsDeviceAccount("device", wire.Url(), novaId);
+  } else {
+    std::filesystem::remove_all(test::TempFolder() / "device" / "secrets");  // A new account, with no copy.
+    device = std::make_unique<Device>("device", wire.Url());
+    device->Do("run 3");
+  }
+  ASSERT_TRUE(device);
+  ASSERT_NE(device->PlayerId(), novaId);
+  ASSERT_EQ(device->Game(), copyOfNova);
+
+  switch (GetParam()) {
+    case Ending::UseThisDevice:
+      ASSERT_NO_THROW(device->Do("until DlgDataVersionSelect"));
+      device->Tap("DlgDataVersionSelect/OnBtnUseLocal");
+      device->Do("run 3");
+      device->TapSky(kTaps);  // Play that Nova's copy lacks.
+      ASSERT_NE(device->Game(), copyOfNova);
+      break;
+    case Ending::SwitchToAnotherPlayer:
+      device->LogIn(kMike);
+      ASSERT_EQ(device->Name(), "Mike");
+      break;
+    case Ending::NewGame: {
+      device->Tap("UIActivity/Settings");
+      device->Tap("DlgSetting/Advanced");
+      device->Tap("DlgSettingAdvanced/btnClearData");
+      device->Tap("ClearDataConfirm/ButtonConfirm");
+      device->Do("until DlgPrivacy");
+      device->Quit();
+      Json newGame = Driver::Fixture("early");
+      newGame["player"]["name"] = "Eve";  // As played since.
+      device = std::make_unique<Device>("device", wire.Url(), newGame);
+      ASSERT_EQ(device->Name(), "Eve");
+      break;
+    }
+  }
+
+  device->LogIn(kNova);
+  EXPECT_EQ(device->PlayerId(), novaId);
+  EXPECT_EQ(device->Name(), "Nova") << "another player's game was given to Nova";
+  EXPECT_EQ(device->Game(), copyOfNova) << "the login kept the device's game instead of bringing Nova's copy";
+  EXPECT_FALSE(device->IsShown("DlgDataVersionSelect"));
+  device->Do("log");  // The secrets that cannot be read are reported.
+  device->Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, AGameKeptThroughALostKey,
+                         testing::Values(Ending::UseThisDevice, Ending::SwitchToAnotherPlayer, Ending::NewGame),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
+
+TEST_F(NovaOnTwoDevices, ARefusedUploadOffersTheChoiceAtOnceThoughThePushOfTheWriteThatBeatItIsLost) {
+  ASSERT_NO_FATAL_FAILURE(GiveNovaTwoDevicesAndAGift());
+  Device second("second", wire.Url());
+  wire.LosePush("\"SyncDataVer\"");
+  ASSERT_NO_FATAL_FAILURE(HoldTheReturnsUploadWhileTheFirstLeaves(second));
+  ASSERT_TRUE(wire.HasLostPush()) << "the first device's write was never pushed to the second";
+  wire.Release();
+  second.Do("until DlgHumanTransfered 60");
+  second.Tap("DlgHumanTransfered/ButtonConfirm");
+  EXPECT_NO_THROW(second.Do("until DlgDataVersionSelect 30")) << "the refusal offered no choice";
+  EXPECT_EQ(CountShown(second, "DlgDataVersionSelect"), 1u);
+  second.Do("run 3");
+  second.Quit();
+}
+
+TEST_F(NovaOnTwoDevices, ALoginWhoseUploadIsRefusedAsksOnlyItsOwnQuestion) {
+  ASSERT_NO_FATAL_FAILURE(GiveNovaTwoDevicesAndAGift());
+  Device second("second", wire.Url());
+  wire.LosePush("\"SyncDataVer\"");
+  {
+    Device first("nova", backend);
+    const int64_t before = CopyVersion(novaId);
+    UploadNow(first);
+    for (int second = 0; second < 10 && CopyVersion(novaId) == before; ++second) first.Do("run 1");
+    ASSERT_GT(CopyVersion(novaId), before);
+    first.Quit();
+  }
+  second.Do("run 1");
+  ASSERT_TRUE(wire.HasLostPush()) << "the first device's write was never pushed to the second";
+
+  second.StartLogIn(kMike);
+  second.Do("tap DlgChangeAccount/btnLogin");
+  ASSERT_NO_THROW(second.Do("until Dialog/ButtonConfirm 30"));
+  second.Do("run 3");
+  EXPECT_TRUE(ShowsText(second, "The cloud holds a newer copy of this game")) << second.Do("screen")["texts"];
+  EXPECT_EQ(CountShown(second, "DlgDataVersionSelect"), 0u) << "a choice of copies was offered over the question";
+  second.Quit();
+}
+
+}  // namespace
