@@ -120,7 +120,22 @@ TEST_F(NovaOnTwoDevices, ARefusedUploadOffersTheChoiceAtOnceThoughThePushOfTheWr
   second.Do("until DlgHumanTransfered 60");
   second.Tap("DlgHumanTransfered/ButtonConfirm");
   EXPECT_NO_THROW(second.Do("until DlgDataVersionSelect 30")) << "the refusal offered no choice";
-  EXPECT_EQ(CountShown(second, "DlgDataVersionSelect"), 1u);
+  second.Do("run 3");
+  second.Quit();
+}
+
+TEST_F(NovaOnTwoDevices, ARefusalAndThePushOfTheWriteThatBeatItAskOnce) {
+  ASSERT_NO_FATAL_FAILURE(GiveNovaTwoDevicesAndAGift());
+  Device second("second", wire.Url());
+  ASSERT_NO_FATAL_FAILURE(HoldTheReturnsUploadWhileTheFirstLeaves(second));
+  // The play scene comes back while the upload waits, and asks on the push alone; then the refusal comes.
+  for (int step = 0; step < 20 && !second.IsShown("DlgDataVersionSelect"); ++step) second.Do("run 0.05");
+  ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
+  wire.Release();
+  second.Do("until DlgHumanTransfered 60");
+  ASSERT_EQ(CountShown(second, "DlgDataVersionSelect"), 1u) << "asked twice";
+  second.Tap("DlgHumanTransfered/ButtonConfirm");
+  ChooseAndReadTheGift(second, Choice::ThisDevice);
   second.Do("run 3");
   second.Quit();
 }
