@@ -127,14 +127,21 @@ TEST_F(NovaOnTwoDevices, ARefusedUploadOffersTheChoiceAtOnceThoughThePushOfTheWr
 TEST_F(NovaOnTwoDevices, ARefusalAndThePushOfTheWriteThatBeatItAskOnce) {
   ASSERT_NO_FATAL_FAILURE(GiveNovaTwoDevicesAndAGift());
   Device second("second", wire.Url());
-  ASSERT_NO_FATAL_FAILURE(HoldTheReturnsUploadWhileTheFirstLeaves(second));
-  // The play scene comes back while the upload waits, and asks on the push alone; then the refusal comes.
-  for (int step = 0; step < 20 && !second.IsShown("DlgDataVersionSelect"); ++step) second.Do("run 0.05");
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
+  UploadNow(second);
+  ASSERT_TRUE(PlayUntilCut(second, wire));
+  {
+    Device first("nova", backend);
+    first.LogIn(kMike);  // Nova's copy takes her unread gift.
+    ASSERT_EQ(first.Name(), "Mike");
+    first.Quit();
+  }
+  // The play scene starts again, as after a return to Earth, and asks on the push alone; then the refusal comes.
+  second.Do("scene PlayScene");
   ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
   wire.Release();
-  second.Do("until DlgHumanTransfered 60");
+  second.Do("run 3");
   ASSERT_EQ(CountShown(second, "DlgDataVersionSelect"), 1u) << "asked twice";
-  second.Tap("DlgHumanTransfered/ButtonConfirm");
   ChooseAndReadTheGift(second, Choice::ThisDevice);
   second.Do("run 3");
   second.Quit();
@@ -161,6 +168,46 @@ TEST_F(NovaOnTwoDevices, ALoginWhoseUploadIsRefusedAsksOnlyItsOwnQuestion) {
   second.Do("run 3");
   EXPECT_TRUE(ShowsText(second, "The cloud holds a newer copy of this game")) << second.Do("screen")["texts"];
   EXPECT_EQ(CountShown(second, "DlgDataVersionSelect"), 0u) << "a choice of copies was offered over the question";
+  second.Quit();
+}
+
+}  // namespace
+
+namespace {
+
+/// Mike's other device has a score of its own pending, and is asked to choose between its game and his copy, in which a
+/// switch on his first device parked that device's score; the parked score goes to the server before the copy is
+/// replaced, and that first device writes his copy meanwhile.
+TEST_F(TwoPlayers, AWriteThatLandsWhileThisDevicesGameIsBeingKeptIsNotReplacedAndThePlayerIsAskedAgain) {
+  {
+    Device second("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
+    second.LogIn(kMike);
+    second.Do("pref Key_HistoryHuman 700");
+    second.Quit();
+  }
+  {
+    Device first("mike", wire.Url());
+    first.Do("pref Key_HistoryHuman 2400");
+    first.LogIn(kNova);  // Mike's score goes to his copy.
+    first.Quit();
+  }
+  Device second("mike-elsewhere", wire.Url());
+  ASSERT_TRUE(second.IsShown("DlgDataVersionSelect"));
+  wire.CutAt("\"Prestige\"", test::WireCut::Moment::Held);
+  second.Do("tap DlgDataVersionSelect/OnBtnUseLocal");
+  ASSERT_TRUE(PlayUntilCut(second, wire));
+  {
+    Device first("mike", backend);
+    first.LogIn(kMike);
+    ASSERT_EQ(first.Name(), "Mike");
+    first.Do("run 3");
+    first.Quit();
+  }
+  const int64_t written = CopyVersion(mikeId);
+  wire.Release();
+  EXPECT_NO_THROW(second.Do("until DlgDataVersionSelect 30")) << "not asked again";
+  second.Do("run 3");
+  EXPECT_EQ(CopyVersion(mikeId), written) << "the write of Mike's first device was replaced";
   second.Quit();
 }
 
