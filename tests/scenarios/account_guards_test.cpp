@@ -212,3 +212,115 @@ TEST_F(TwoPlayers, AWriteThatLandsWhileThisDevicesGameIsBeingKeptIsNotReplacedAn
 }
 
 }  // namespace
+
+namespace {
+
+/// Mike's device cannot send his game to his copy before a login to Nova, and he logs in anyway, with a score pending.
+TEST_F(TwoPlayers, AScoreThatALoginAnywayLeavesUnsavedCountsForItsPlayerAtHisNextSignInAndNeverForTheNewOne) {
+  Device device("mike", wire.Url());
+  device.Do("pref Key_HistoryHuman " + std::to_string(kPendingOfMike));
+  device.StartLogIn(kNova);
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::TheRequestAloneIsLost);
+  device.Do("tap DlgChangeAccount/btnLogin");
+  ASSERT_TRUE(PlayUntilCut(device, wire));
+  ASSERT_NO_THROW(device.Do("until Dialog/ButtonConfirm 60"));
+  ASSERT_TRUE(ShowsText(device, "could not be saved in the cloud"));
+  device.Reload("Dialog/ButtonConfirm");
+  ASSERT_EQ(device.PlayerId(), novaId);
+  device.Tap("Canvas/Leaderboard");
+  device.Do("run 3");
+  EXPECT_EQ(TotalScore(novaId), 0) << "Mike's score counted for Nova";
+  device.Tap("DlgLeaderboard/ButtonClose");
+
+  device.LogIn(kMike);
+  device.Do("run 3");
+  device.Quit();
+  EXPECT_EQ(TotalScore(mikeId), kPendingOfMike);
+  EXPECT_EQ(TotalScore(novaId), 0);
+}
+
+/// Whether a score that waits for Mike on a device goes out at his sign-in on a login, at the sign-in of the next start
+/// after that login was cut off, or only on opening the boards, since the sign-in's send was lost.
+struct ScorePath {
+  const char* name;
+  bool loginCutOff;
+  bool signInsSendLost;
+};
+
+void PrintTo(const ScorePath& path, std::ostream* out) { *out << path.name; }
+
+/// A device plays as its own device account, logs in to Mike there, and loses only his password before his pending
+/// score has reached the server: the score waits on the device for him.
+class AWaitingScore : public TwoPlayers, public testing::WithParamInterface<ScorePath> {};
+
+TEST_P(AWaitingScore, GoesOutOnItsPathAloneOnceAndIsForgottenWhenConfirmed) {
+  const ScorePath& path = GetParam();
+  constexpr double kWaiting = 2417;
+  const std::string sent = "\"Human\":\"2417\"";
+  std::string deviceId;
+  {
+    Device device("device", wire.Url(), Driver::Fixture("early"));
+    deviceId = device.PlayerId();
+    device.LogIn(kMike);
+    ASSERT_EQ(device.PlayerId(), mikeId);
+    device.Do("pref Key_HistoryHuman " + std::to_string(kWaiting));
+    wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
+    device.Do("tap Canvas/Leaderboard");
+    ASSERT_TRUE(PlayUntilCut(device, wire));
+    device.Kill();
+  }
+  LosePassword("device");
+  {
+    auto device = StartAsDeviceAccount("device", wire.Url(), mikeId);
+    ASSERT_TRUE(device);
+    ASSERT_EQ(device->PlayerId(), deviceId);
+    if (device->IsShown("DlgDataVersionSelect")) device->Tap("DlgDataVersionSelect/OnBtnUseLocal");
+    device->Do("run 3");
+    if (path.loginCutOff) {
+      device->StartLogIn(kMike);
+      wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
+      device->Do("tap DlgChangeAccount/btnLogin");
+      ASSERT_TRUE(PlayUntilCut(*device, wire));
+      device->Kill();
+    } else {
+      device->LogIn(kMike);
+      device->Do("run 3");
+      device->Quit();
+    }
+  }
+  ASSERT_EQ(wire.Passed(sent), path.loginCutOff ? 0 : 1);
+  if (path.loginCutOff) {
+    // The next start signs in as Mike.
+    if (path.signInsSendLost) wire.CutAt("\"Prestige\"", test::WireCut::Moment::TheRequestAloneIsLost);
+    Device device("device", wire.Url());
+    device.Do("run 3");
+    ASSERT_EQ(device.PlayerId(), mikeId);
+    if (path.signInsSendLost) {
+      ASSERT_TRUE(wire.HasCut());
+      device.Do("gone Indicator 60");
+      device.Do("run 35");  // The lost send gives up.
+      device.Tap("Canvas/Leaderboard");
+      device.Do("run 3");
+    }
+    device.Quit();
+  }
+  EXPECT_EQ(TotalScore(mikeId), kWaiting);
+  EXPECT_EQ(wire.Passed(sent), 1) << "sent more than once";
+
+  Device device("device", wire.Url());
+  device.Do("run 3");
+  device.Tap("Canvas/Leaderboard");
+  device.Do("run 3");
+  device.Quit();
+  EXPECT_EQ(wire.Passed(sent), 1) << "sent again once the server had confirmed it";
+  EXPECT_EQ(TotalScore(mikeId), kWaiting);
+  EXPECT_EQ(TotalScore(deviceId), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, AWaitingScore,
+                         testing::Values(ScorePath{"AtTheLoginsSignIn", false, false},
+                                         ScorePath{"AtTheNextStartsSignIn", true, false},
+                                         ScorePath{"OnOpeningTheBoards", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
