@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -322,5 +324,45 @@ INSTANTIATE_TEST_SUITE_P(Paths, AWaitingScore,
                                          ScorePath{"AtTheNextStartsSignIn", true, false},
                                          ScorePath{"OnOpeningTheBoards", true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+/// A switch from Mike to Nova was cut off after its sign-in, and the next run starts while the server cannot be
+/// reached. Once it can, the switch goes on by itself, and is asked to again while its download is on its way.
+TEST_F(TwoPlayers, AHeldSwitchAskedAgainWhileItsDownloadIsOnItsWayDownloadsOnceAndPaysOnce) {
+  {
+    Device mike("mike", wire.Url());
+    ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
+    mike.Do("run 11");
+    mike.StartLogIn(kNova);
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+    mike.Do("tap DlgChangeAccount/btnLogin");
+    ASSERT_TRUE(PlayUntilCut(mike, wire));
+    mike.Kill();
+  }
+  wire.SetDown(true);
+  Device device("mike", wire.Url());
+  device.Do("until DlgFinishSwitch 60");
+  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::Held);
+  wire.SetDown(false);
+  ASSERT_TRUE(PlayUntilCut(device, wire, 2400));
+  // Each frame waits for the download's answer, so the player's touch on the button takes as few frames as it can,
+  // and comes before the download gives up.
+  const Json retry = device.Do("find DlgFinishSwitch/OnBtnRetry")["found"][0];
+  const Json& rect = retry["rect"];
+  const std::string at = fmt::format("{} {}", rect[0].get<double>() + rect[2].get<double>() / 2,
+                                     rect[1].get<double>() + rect[3].get<double>() / 2);
+  device.Do("down 0 " + at);
+  device.Do("up 0");
+  wire.Release();
+  device.Do("gone DlgFinishSwitch 60");
+  device.Do("until PlayScene");
+  device.Do("run 3");
+  EXPECT_EQ(wire.Passed("\"DownloadData\""), 1);
+  ReadNovasMailThenMikesOnce(device);
+  device.Quit();
+}
 
 }  // namespace

@@ -93,8 +93,8 @@ void WireCut::LosePush(std::string text) {
 
 int WireCut::Passed(const std::string& text) {
   const std::lock_guard lock(mutex_);
-  return static_cast<int>(
-      std::ranges::count_if(passed_, [&text](const std::string& message) { return message.find(text) != std::string::npos; }));
+  return static_cast<int>(std::ranges::count_if(
+      passed_, [&text](const std::string& message) { return message.find(text) != std::string::npos; }));
 }
 
 void WireCut::Accept() {
