@@ -715,9 +715,12 @@ TEST_F(TwoPlayers, AnUploadTurnedDownForAWriteOfTheGamesOwnWhoseReplyWasLostGoes
   const int64_t landed = CopyVersion(novaId);
   ASSERT_GT(landed, before);
 
-  // The next upload names the version before that write, and the server turns it down.
+  // The next upload names the version before that write, and the server turns it down. A game that cannot take the
+  // refusal in would send it again and again, each frame waiting for the answers, so the three seconds of play are
+  // bounded by ten real ones.
   UploadNow(nova);
-  nova.Do("run 3");
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (int step = 0; step < 30 && std::chrono::steady_clock::now() < bound; ++step) nova.Do("run 0.1");
   EXPECT_FALSE(nova.IsShown("DlgDataVersionSelect")) << "asked to choose between the game and its own write";
   EXPECT_TRUE(nova.Do("pref Key_CopyHoldsLeftBehind")["value"].is_null()) << "the upload did not go on";
   EXPECT_GT(CopyVersion(novaId), landed);

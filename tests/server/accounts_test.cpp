@@ -156,8 +156,10 @@ TEST_F(Saves, AnUploadOverAnOlderVersionIsRefusedAndWritesNothingWhileOneThatNam
   late["over"] = first;
   const Json refused = slow->Ask(late);
   ASSERT_EQ(ErrorOf(refused), "COPY_NEWER");
-  EXPECT_EQ(refused["errors"]["details"]["serverDataVer"], second) << "the refusal tells of the copy that stays";
-  EXPECT_EQ(refused["errors"]["details"]["copyId"], "quick/1");
+  const Json& details = platform::json::Member(platform::json::Member(refused, "errors"), "details");
+  ASSERT_TRUE(details.is_object()) << "the refusal tells nothing of the copy that stays: " << refused;
+  EXPECT_EQ(platform::json::Member(details, "serverDataVer"), second) << "the refusal tells of the copy that stays";
+  EXPECT_EQ(platform::json::Member(details, "copyId"), "quick/1");
   Json section = Event("UploadData", {{"Key", "player"}, {"Value", {{"rmb", "4"}}}});
   section["over"] = first;
   EXPECT_EQ(slow->Try(section), "COPY_NEWER");

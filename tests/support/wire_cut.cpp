@@ -89,6 +89,12 @@ void WireCut::CutAt(std::string text, Moment moment) {
   dropCut_ = false;
 }
 
+void WireCut::LosePush(std::string text) {
+  const std::lock_guard lock(mutex_);
+  pushToLose_ = std::move(text);
+  pushLost_ = false;
+}
+
 void WireCut::Accept() {
   while (!stopping_) {
     pollfd waiting{listener_, POLLIN, 0};
@@ -145,6 +151,28 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
   }
 }
 
+void WireCut::PassFromBackend(std::string& input, std::string& output, bool& handshaken) {
+  if (!handshaken) {
+    const size_t end = input.find("\r\n\r\n");
+    if (end == std::string::npos) return;
+    output += input.substr(0, end + 4);
+    input.erase(0, end + 4);
+    handshaken = true;
+  }
+  for (;;) {
+    const auto [text, length] = FirstFrame(input);
+    if (length == 0) return;
+    const std::lock_guard lock(mutex_);
+    if (!pushToLose_.empty() && text.find(pushToLose_) != std::string::npos) {
+      pushToLose_.clear();
+      pushLost_ = true;
+    } else {
+      output += input.substr(0, length);
+    }
+    input.erase(0, length);
+  }
+}
+
 int WireCut::Passed(std::string_view text) const {
   const std::lock_guard lock(mutex_);
   return static_cast<int>(std::ranges::count_if(
@@ -166,7 +194,9 @@ void WireCut::Pump(int game, int backend) {
     delayed.push_back({steady_clock::now() + latency_.load(), to, std::move(bytes)});
   };
   std::string fromGame;
+  std::string fromBackend;
   bool handshaken = false;
+  bool backendHandshaken = false;
   bool open = true;
   char buffer[1 << 16];
   while (!stopping_ && open) {
@@ -191,7 +221,10 @@ void WireCut::Pump(int game, int backend) {
     if (open && ready && ends[1].revents != 0) {
       const ssize_t got = recv(backend, buffer, sizeof buffer, 0);
       if (got <= 0) break;
-      forward(game, std::string(buffer, static_cast<size_t>(got)));
+      fromBackend.append(buffer, static_cast<size_t>(got));
+      std::string toGame;
+      PassFromBackend(fromBackend, toGame, backendHandshaken);
+      forward(game, std::move(toGame));
     }
   }
   // A cut connection stays open and silent until the game is gone, as a stalled network would.

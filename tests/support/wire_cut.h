@@ -54,12 +54,19 @@ class WireCut {
   void DropCutConnections() { dropCut_ = true; }
   /// How many of the requests that have reached the backend hold `text`.
   int Passed(std::string_view text) const;
+  /// Loses the next message from the backend whose text holds `text`, such as a push that a connection drops, and lets
+  /// everything else through.
+  void LosePush(std::string text);
+  /// Whether that push has been lost.
+  bool HasLostPush() const { return pushLost_; }
 
  private:
   void Accept();
   void Pump(int game, int backend);
   /// Whether the messages that have come complete in `input` may pass.
   bool Passes(std::string& input, std::string& output, bool& handshaken);
+  /// Moves what may pass of the messages that have come complete from the backend in `input` to `output`.
+  void PassFromBackend(std::string& input, std::string& output, bool& handshaken);
 
   std::string backendUrl_;
   std::string url_;
@@ -69,11 +76,13 @@ class WireCut {
   std::atomic<bool> holding_ = false;
   std::atomic<bool> down_ = false;
   std::atomic<bool> dropCut_ = false;
+  std::atomic<bool> pushLost_ = false;
   std::atomic<std::chrono::milliseconds> latency_{std::chrono::milliseconds(0)};
   mutable std::mutex mutex_;
   std::string armedText_;
   std::vector<std::string> passed_;
   Moment armedMoment_ = Moment::BeforeTheRequest;
+  std::string pushToLose_;
   std::vector<std::thread> threads_;
   std::thread acceptor_;
 };
