@@ -120,6 +120,7 @@ TEST_F(Purchases, ALostReplyAndPurchasesWhileTheLinkComesBackReachTheCopyWithout
   wire.CutAt("\"UploadData", test::WireCut::Moment::AfterTheRequest);
   BuyAnAlien();
   ASSERT_TRUE(PlayUntilCut(*mike, wire));
+  const std::string lost = Json::parse(mike->Do("pref Key_UploadQueue")["value"].get<std::string>())["sending"]["name"];
   mike->Do("patience 0");
   for (int purchase = 0; purchase < 3; ++purchase) BuyAnAlien();
   mike->Do("patience 2");
@@ -127,6 +128,8 @@ TEST_F(Purchases, ALostReplyAndPurchasesWhileTheLinkComesBackReachTheCopyWithout
   wire.DropCutConnections();
   EXPECT_TRUE(CopyCatchesUp(60));
   ExpectNothingAsked();
+  // Its name told the server that the write had landed, and the purchases since went on in one more.
+  EXPECT_EQ(wire.Passed(lost), 2);
 }
 
 TEST_F(Purchases, AKillWithWritesWaitingLosesNone) {
