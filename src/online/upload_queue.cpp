@@ -361,8 +361,21 @@ void SendGameAway() { Ask({.whole = true, .holdings = true}); }
 void KeepHoldings() {
   const preferences::Transaction together;
   Stored stored = Load();
-  if (!stored.asked.holdings) return;
   stored.asked.holdings = false;
+  if (stored.sending && stored.sending->parts.holdings) {
+    // Sent again, it leaves them out; should it have landed, the write after it takes them out of the copy.
+    stored.sending->parts.holdings = false;
+    stored.asked.whole = true;
+  }
+  Store(stored);
+}
+
+void Redo() {
+  const preferences::Transaction together;
+  Stored stored = Load();
+  if (!stored.sending) return;
+  stored.asked.Add(stored.sending->parts);
+  stored.sending.reset();
   Store(stored);
 }
 

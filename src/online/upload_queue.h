@@ -35,6 +35,10 @@ void SendGameAway();
 /// The game stays its player's after all: the unread mail and the pending score that have not been sent stay out.
 void KeepHoldings();
 
+/// The game descends from another copy now, as when it is kept for another player: the write on its way, which names
+/// a version of the copy before, is made anew with the next.
+void Redo();
+
 /// Calls `done` once, when everything asked for so far has reached the copy, or when the queue first meets a failure.
 void AfterAll(std::function<void(Outcome)> done);
 

@@ -12,6 +12,7 @@
 #include "online/api.h"
 #include "online/api/request.h"
 #include "online/api/session.h"
+#include "online/upload_queue.h"
 #include "platform/backend_client.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -68,6 +69,7 @@ void GiveGameTo(const std::string& playerId) {
   StoreObject(kKeyFormerPlayers, former);
   preferences::SetString(kKeySyncedPlayer, playerId);
   Game::SetServerDataVer(version);
+  upload_queue::Redo();
   preferences::DeleteKey(kKeySwitch);
   platform::log::Info("The game is kept as {}'s", playerId);
 }
