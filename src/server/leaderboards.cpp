@@ -64,8 +64,8 @@ void RequireRoomForANewKey(Call& call, int64_t week) {
   Require(keysThisWeek < kKeysPerWeek, refusal::kThrottled);
 }
 
-/// A key that a device numbers, `SERIES-NUMBER`: the series names the device and its number grows with each new
-/// pending score. Other keys are random.
+/// A key that older games number, `SERIES-NUMBER`: the series names the data folder and its number grows with each
+/// new pending score. Today's games, and other requests, send random keys.
 struct NumberedKey {
   std::string series;
   int64_t number;

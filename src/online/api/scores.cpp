@@ -1,10 +1,7 @@
 // The prestige score, the rankings and other players.
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,11 +34,6 @@ constexpr std::chrono::seconds kPendingScoreTimeout{30};
 /// Names the pending score until it is confirmed. For a repeated key the server adds only what the score has grown by.
 constexpr const char* kKeyPendingScoreKey = "Key_HistoryHumanKey";
 
-/// The device's keys are `SERIES-NUMBER`, numbered in order, so that the server can tell a replay of an older one
-/// however long ago it came.
-constexpr const char* kKeyScoreKeySeries = "Key_ScoreKeySeries";
-constexpr const char* kKeyScoreKeyNumber = "Key_ScoreKeyNumber";
-
 /// Scores that players earned in the local game while it was theirs, and that had not reached the server when the game
 /// went on as another player's. Each waits on the device, under its own key, until its player signs in here.
 constexpr const char* kKeyWaitingScores = "Key_WaitingScores";
@@ -53,14 +45,10 @@ void StoreWaitingScores(const Json& scores) {
   preferences::SetString(kKeyWaitingScores, json::Print(scores));
 }
 
-std::string NewPendingScoreKey() {
-  if (!preferences::HasKey(kKeyScoreKeySeries)) {
-    preferences::SetString(kKeyScoreKeySeries, platform::BackendClient::NewKey());
-  }
-  const int64_t number = preferences::GetInt64(kKeyScoreKeyNumber) + 1;
-  preferences::SetInt(kKeyScoreKeyNumber, number);
-  return fmt::format("{}-{}", preferences::GetString(kKeyScoreKeySeries), number);
-}
+/// A key that no other game makes, not even a copy of this data folder, so that a score earned on a copy counts too.
+/// Older games numbered their keys in a series of the data folder (`Key_ScoreKeySeries`, `Key_ScoreKeyNumber`); those
+/// preferences are read no more, and a pending score that such a game named keeps its key.
+std::string NewPendingScoreKey() { return platform::BackendClient::NewKey(); }
 
 /// A score of `human` humans, named by `key`.
 Request ScoreRequest(double human, const std::string& key, std::chrono::milliseconds timeout) {
