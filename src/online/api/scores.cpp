@@ -1,5 +1,7 @@
 // The prestige score, the rankings and other players.
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <chrono>
 #include <optional>
@@ -45,10 +47,19 @@ void StoreWaitingScores(const Json& scores) {
   preferences::SetString(kKeyWaitingScores, json::Print(scores));
 }
 
-/// A key that no other game makes, not even a copy of this data folder, so that a score earned on a copy counts too.
-/// Older games numbered their keys in a series of the data folder (`Key_ScoreKeySeries`, `Key_ScoreKeyNumber`); those
-/// preferences are read no more, and a pending score that such a game named keeps its key.
-std::string NewPendingScoreKey() { return platform::BackendClient::NewKey(); }
+/// The series of this data folder's score keys, made once. Its copies share it, and the server keeps the newest keys
+/// of each series however long ago they came. Older games also numbered their keys in it (`Key_ScoreKeyNumber`, no
+/// longer read or written); a pending score that such a game named keeps its key.
+constexpr const char* kKeyScoreKeySeries = "Key_ScoreKeySeries";
+
+/// `SERIES/RANDOM`: a key that no other game makes, not even a copy of this data folder, so that a score earned on a
+/// copy counts too.
+std::string NewPendingScoreKey() {
+  if (!preferences::HasKey(kKeyScoreKeySeries)) {
+    preferences::SetString(kKeyScoreKeySeries, platform::BackendClient::NewKey());
+  }
+  return fmt::format("{}/{}", preferences::GetString(kKeyScoreKeySeries), platform::BackendClient::NewKey());
+}
 
 /// A score of `human` humans, named by `key`.
 Request ScoreRequest(double human, const std::string& key, std::chrono::milliseconds timeout) {
