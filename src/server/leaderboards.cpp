@@ -18,8 +18,12 @@ constexpr int kKeysPerWeek = 500;
 /// Besides the keys of this week and of last week, whose boards can still be seen, the newest are kept whatever
 /// their age, for the game that sends its pending score again after a long time.
 constexpr int kOlderKeysKept = 32;
-/// The devices, or fresh installations, of one player whose numbered keys are remembered: the most recently scoring.
+/// The data folders of one player whose keys are remembered whatever their age: the most recently scoring. A folder
+/// names its keys `SERIES/RANDOM`, or in older games `SERIES-NUMBER`.
 constexpr int kSeriesKept = 32;
+/// The newest keys kept of each of those folders' series. A folder sends a new key only once its last is confirmed, so
+/// the one that it may still send again is its newest, or that of one of its copies that play meanwhile.
+constexpr int kKeysKeptPerSeries = 8;
 
 int64_t WeekAt(int64_t time) { return (time - kFirstMondayMs) / kWeekMs; }
 
@@ -49,12 +53,22 @@ Json Board(Call& call, int64_t board) {
   return {{"entries", Ranking(call.store, board, count)}, {"selfEntries", OwnEntries(call, board)}};
 }
 
-/// Forgets the player's keys that neither a board that can be seen nor their age asks to keep.
+/// Forgets the player's keys that neither a board that can be seen, nor their age, nor their data folder asks to keep.
 void ForgetOldKeys(Store& store, const std::string& player, int64_t week) {
   store.Run(R"(DELETE FROM scoreKeys WHERE player = ?1
                  AND key NOT IN (SELECT key FROM scoreKeyWeeks WHERE player = ?1 AND week >= ?2)
-                 AND rowid NOT IN (SELECT rowid FROM scoreKeys WHERE player = ?1 ORDER BY rowid DESC LIMIT ?3))",
-            {player, week - 1, kOlderKeysKept});
+                 AND rowid NOT IN (SELECT rowid FROM scoreKeys WHERE player = ?1 ORDER BY rowid DESC LIMIT ?3)
+                 AND rowid NOT IN (
+                   WITH ofSeries AS (
+                     SELECT rowid AS id, substr(key, 1, instr(key, '/') - 1) AS series
+                     FROM scoreKeys WHERE player = ?1 AND instr(key, '/') > 1),
+                   placed AS (
+                     SELECT id, row_number() OVER (PARTITION BY series ORDER BY id DESC) AS place,
+                            max(id) OVER (PARTITION BY series) AS latest
+                     FROM ofSeries)
+                   SELECT id FROM placed WHERE place <= ?4 AND latest IN (
+                     SELECT latest FROM placed WHERE place = 1 ORDER BY latest DESC LIMIT ?5)))",
+            {player, week - 1, kOlderKeysKept, kKeysKeptPerSeries, kSeriesKept});
   store.Run("DELETE FROM scoreKeyWeeks WHERE player = ? AND week < ?", {player, week - 1});
 }
 
@@ -64,8 +78,8 @@ void RequireRoomForANewKey(Call& call, int64_t week) {
   Require(keysThisWeek < kKeysPerWeek, refusal::kThrottled);
 }
 
-/// A key that a device numbers, `SERIES-NUMBER`: the series names the device and its number grows with each new
-/// pending score. Other keys are random.
+/// A key that older games number, `SERIES-NUMBER`: the series names the data folder and its number grows with each
+/// new pending score. Today's games send `SERIES/RANDOM`, and other keys are random.
 struct NumberedKey {
   std::string series;
   int64_t number;

@@ -190,7 +190,7 @@ TEST_F(PrestigeScore, AScoreWhoseReplyWasLostCountsOnce) {
 
 /// The phone's score counts, but its reply is lost, so the phone keeps it pending under its key. Two weeks later the
 /// player's tablet, on an older version whose keys are random, scores 33 times; then the phone comes back from a
-/// second return to Earth. The server can tell the phone's key only by its number.
+/// second return to Earth. The server keeps the phone's key among the newest of its data folder.
 TEST_F(PrestigeScore, AScoreWhoseReplyWasLostCountsOnceWeeksAndManyOtherScoresLater) {
   OnDevice("phone", [&] {
     Launch();

@@ -101,6 +101,28 @@ TEST_F(Leaderboards, NumberedKeysAreRememberedForABoundedNumberOfDevicesAndWeekl
   EXPECT_EQ(store.Value("SELECT count(*) FROM scoreKeys WHERE player = ?", {id}), 0);
 }
 
+TEST_F(Leaderboards, AFoldersNewestKeysAreRememberedWhateverTheirAgeForABoundedNumberOfFolders) {
+  const auto key = [](int folder, int score) { return fmt::format("{:032x}/{:032x}", folder, score); };
+  auto ada = Player("ada");
+  // The phone's score counts, but its reply is lost. Two weeks later, keys of no folder and of 31 other folders score
+  // many times, and then the phone sends its score again.
+  ada->Do(Score("100", key(1, 1)));
+  platform::clock::Advance(14 * kDay);
+  for (int i = 0; i < 40; ++i) ada->Do(Score("1", fmt::format("{:032x}", i)));
+  for (int folder = 2; folder <= 32; ++folder) {
+    for (int score = 1; score <= 9; ++score) ada->Do(Score("1", key(folder, score)));
+  }
+  EXPECT_EQ(ada->Do(Score("100", key(1, 1)))["human"], 40 + 31 * 9);
+
+  // Weeks on, the folders that scored last keep their newest keys, and the player's keys stay bounded.
+  platform::clock::Advance(14 * kDay);
+  ada->Do(Score("1", key(33, 1)));
+  EXPECT_EQ(ada->Do(Score("1", key(2, 2)))["human"], 1);
+  const std::string id = ada->Id();
+  StopServer();
+  EXPECT_LE(server::Store(options.dataDir).Value("SELECT count(*) FROM scoreKeys WHERE player = ?", {id}), 32 * 8 + 32);
+}
+
 TEST_F(Leaderboards, APlayersKeysAreBoundedAndNewOnesBeyondAWeeksShareWaitForMonday) {
   auto ada = Player("ada");
   for (int i = 0; i < 500; ++i) ada->Do(Score("1", "key" + std::to_string(i)));

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <utility>
@@ -37,11 +36,6 @@ constexpr std::chrono::seconds kPendingScoreTimeout{30};
 /// Names the pending score until it is confirmed. For a repeated key the server adds only what the score has grown by.
 constexpr const char* kKeyPendingScoreKey = "Key_HistoryHumanKey";
 
-/// The device's keys are `SERIES-NUMBER`, numbered in order, so that the server can tell a replay of an older one
-/// however long ago it came.
-constexpr const char* kKeyScoreKeySeries = "Key_ScoreKeySeries";
-constexpr const char* kKeyScoreKeyNumber = "Key_ScoreKeyNumber";
-
 /// Scores that players earned in the local game while it was theirs, and that had not reached the server when the game
 /// went on as another player's. Each waits on the device, under its own key, until its player signs in here.
 constexpr const char* kKeyWaitingScores = "Key_WaitingScores";
@@ -53,13 +47,18 @@ void StoreWaitingScores(const Json& scores) {
   preferences::SetString(kKeyWaitingScores, json::Print(scores));
 }
 
+/// The series of this data folder's score keys, made once. Its copies share it, and the server keeps the newest keys
+/// of each series however long ago they came. Older games also numbered their keys in it (`Key_ScoreKeyNumber`, no
+/// longer read or written); a pending score that such a game named keeps its key.
+constexpr const char* kKeyScoreKeySeries = "Key_ScoreKeySeries";
+
+/// `SERIES/RANDOM`: a key that no other game makes, not even a copy of this data folder, so that a score earned on a
+/// copy counts too.
 std::string NewPendingScoreKey() {
   if (!preferences::HasKey(kKeyScoreKeySeries)) {
     preferences::SetString(kKeyScoreKeySeries, platform::BackendClient::NewKey());
   }
-  const int64_t number = preferences::GetInt64(kKeyScoreKeyNumber) + 1;
-  preferences::SetInt(kKeyScoreKeyNumber, number);
-  return fmt::format("{}-{}", preferences::GetString(kKeyScoreKeySeries), number);
+  return fmt::format("{}/{}", preferences::GetString(kKeyScoreKeySeries), platform::BackendClient::NewKey());
 }
 
 /// A score of `human` humans, named by `key`.
