@@ -148,10 +148,13 @@ TEST_F(ScoreKeys, AScoreWhoseReplyWasLostCountsOnceHoweverOftenItIsSent) {
     device.Quit();
   }
   {
-    // The game that the copy holds is older than the one uploaded since.
+    // The copy ends the same return, and its game is older than the one uploaded since.
     Device copy("b", backend);
-    ASSERT_TRUE(copy.IsShown("DlgDataVersionSelect"));
+    copy.Do("until DlgHumanTransfered 60");
+    copy.Tap("DlgHumanTransfered/ButtonConfirm");
+    copy.Do("until DlgDataVersionSelect");
     copy.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+    copy.TapSky(1);
     SendThePendingScore(copy);
     copy.Quit();
   }
