@@ -252,18 +252,7 @@ TEST_P(AWaitingScore, GoesOutOnItsPathAloneOnceAndIsForgottenWhenConfirmed) {
   constexpr double kWaiting = 2417;
   const std::string sent = "\"Human\":\"2417\"";
   std::string deviceId;
-  {
-    Device device("device", wire.Url(), Driver::Fixture("early"));
-    deviceId = device.PlayerId();
-    device.LogIn(kMike);
-    ASSERT_EQ(device.PlayerId(), mikeId);
-    device.Do("pref Key_HistoryHuman " + std::to_string(kWaiting));
-    wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
-    device.Do("tap Canvas/Leaderboard");
-    ASSERT_TRUE(PlayUntilCut(device, wire));
-    device.Kill();
-  }
-  LosePassword("device");
+  ASSERT_NO_FATAL_FAILURE(LeaveAScoreWaitingForMike(wire, mikeId, kWaiting, deviceId));
   {
     auto device = StartAsDeviceAccount("device", wire.Url(), mikeId);
     ASSERT_TRUE(device);
@@ -320,16 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, AWaitingScore,
 /// A switch from Mike to Nova was cut off after its sign-in, and the next run starts while the server cannot be
 /// reached. Once it can, the switch goes on by itself, and is asked to again while its download is on its way.
 TEST_F(TwoPlayers, AHeldSwitchAskedAgainWhileItsDownloadIsOnItsWayDownloadsOnceAndPaysOnce) {
-  {
-    Device mike("mike", wire.Url());
-    ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
-    mike.Do("run 11");
-    mike.StartLogIn(kNova);
-    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
-    mike.Do("tap DlgChangeAccount/btnLogin");
-    ASSERT_TRUE(PlayUntilCut(mike, wire));
-    mike.Kill();
-  }
+  ASSERT_NO_FATAL_FAILURE(KillASwitchToNovaAfterItsSignIn());
   wire.SetDown(true);
   Device device("mike", wire.Url());
   device.Do("until DlgFinishSwitch 60");

@@ -355,8 +355,7 @@ TEST_F(TwoPlayers, ADataFolderPutBackIsAskedWhichGameToKeepAndAReplyLostAfterAnU
   // The copy that a return to Earth uploads is taken, and the reply never comes.
   Device nova("nova", wire.Url());
   wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest);
-  nova.Tap("UIMenuBar/menuTglSkill");
-  nova.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+  nova.OpenReturnToEarth();
   nova.Tap("DlgReturnEarth/OnBtnReturnEarth");
   ASSERT_TRUE(PlayUntilCut(nova, wire, 200));
   nova.Kill();
@@ -546,8 +545,7 @@ TEST_P(TwoDevicesOfNova, ACopyOfTheDataFolderTakesNoWriteOfTheOthersForItsOwn) {
                         std::filesystem::copy_options::recursive);
   {
     Device copy("copy", wire.Url());
-    copy.Tap("UIMenuBar/menuTglSkill");
-    copy.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+    copy.OpenReturnToEarth();
     wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::BeforeTheRequest);
     copy.Do("tap DlgReturnEarth/OnBtnReturnEarth");
     ASSERT_TRUE(PlayUntilCut(copy, wire, 400));
@@ -614,16 +612,7 @@ INSTANTIATE_TEST_SUITE_P(Choices, TwoDevicesOfNova, testing::Values(Choice::This
                          [](const auto& info) { return info.param == Choice::ThisDevice ? "ThisDevice" : "TheCloud"; });
 
 TEST_F(TwoPlayers, AHeldSwitchGoesOnByItselfOnceTheServerCanBeReachedInALaterRun) {
-  {
-    Device mike("mike", wire.Url());
-    ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
-    mike.Do("run 11");
-    mike.StartLogIn(kNova);
-    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
-    mike.Do("tap DlgChangeAccount/btnLogin");
-    ASSERT_TRUE(PlayUntilCut(mike, wire));
-    mike.Kill();
-  }
+  ASSERT_NO_FATAL_FAILURE(KillASwitchToNovaAfterItsSignIn());
   wire.SetDown(true);
   Device device("mike", wire.Url());
   device.Do("until DlgFinishSwitch 60");
@@ -646,18 +635,7 @@ TEST_P(AScoreWaitingForItsPlayer, CountsOnceAndOnlyForThePlayerWhoEarnedIt) {
   const CutOff& cut = GetParam();
   constexpr double kPending = 2400;
   std::string deviceId;
-  {
-    Device device("device", wire.Url(), Driver::Fixture("early"));
-    deviceId = device.PlayerId();
-    device.LogIn(kMike);
-    ASSERT_EQ(device.PlayerId(), mikeId);
-    device.Do("pref Key_HistoryHuman " + std::to_string(kPending));
-    wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
-    device.Do("tap Canvas/Leaderboard");
-    ASSERT_TRUE(PlayUntilCut(device, wire));
-    device.Kill();
-  }
-  LosePassword("device");
+  ASSERT_NO_FATAL_FAILURE(LeaveAScoreWaitingForMike(wire, mikeId, kPending, deviceId));
   {
     auto device = StartAsDeviceAccount("device", wire.Url(), mikeId);
     ASSERT_TRUE(device);

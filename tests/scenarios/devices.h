@@ -103,10 +103,15 @@ class Device : public DriverProcess {
 
   /// The game is uploaded on the way.
   void ReturnToEarth() {
-    Tap("UIMenuBar/menuTglSkill");
-    Tap("UIReturnEarthCell/OnBtnReturnEarth");
+    OpenReturnToEarth();
     Tap("DlgReturnEarth/OnBtnReturnEarth");
     Do("until DlgHumanTransfered 60");
+  }
+
+  /// Opens the dialog whose button returns to Earth.
+  void OpenReturnToEarth() {
+    Tap("UIMenuBar/menuTglSkill");
+    Tap("UIReturnEarthCell/OnBtnReturnEarth");
   }
 
   Progress Game() {
@@ -221,6 +226,19 @@ class TwoPlayers : public testing::Test {
     mike.Quit();
   }
 
+  /// Mike's device, with his gift saved, logs in to Nova, and is killed once her sign-in is accepted, before her game
+  /// has come.
+  void KillASwitchToNovaAfterItsSignIn() {
+    Device mike("mike", wire.Url());
+    ASSERT_THAT(mike.AwaitMail(), testing::ElementsAre("Gift for Mike"));
+    mike.Do("run 11");
+    mike.StartLogIn(kNova);
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+    mike.Do("tap DlgChangeAccount/btnLogin");
+    ASSERT_TRUE(PlayUntilCut(mike, wire));
+    mike.Kill();
+  }
+
   /// Expects the device to hold wholly that player's game, with just that mail.
   static void ExpectWhollyOf(Device& device, const std::string& name, const std::vector<std::string>& mail) {
     EXPECT_EQ(device.Name(), name);
@@ -275,6 +293,24 @@ inline std::unique_ptr<Device> StartAsDeviceAccount(const std::string& name, con
   }
   ADD_FAILURE() << "the device never signed in as its own account";
   return nullptr;
+}
+
+/// A device plays as its own device account, logs in to Mike there with `score` pending, and is killed just before
+/// the score goes out; then it loses only his password. Sets `deviceId` to the device account's id.
+inline void LeaveAScoreWaitingForMike(test::WireCut& wire, const std::string& mikeId, double score,
+                                      std::string& deviceId) {
+  {
+    Device device("device", wire.Url(), Driver::Fixture("early"));
+    deviceId = device.PlayerId();
+    device.LogIn(kMike);
+    ASSERT_EQ(device.PlayerId(), mikeId);
+    device.Do("pref Key_HistoryHuman " + std::to_string(score));
+    wire.CutAt("\"Prestige\"", test::WireCut::Moment::BeforeTheRequest);
+    device.Do("tap Canvas/Leaderboard");
+    ASSERT_TRUE(PlayUntilCut(device, wire));
+    device.Kill();
+  }
+  LosePassword("device");
 }
 
 /// Which copy the player keeps when a device is asked.

@@ -23,8 +23,7 @@ TEST_P(ACountedReturn, IsFinishedOnceWhicheverGameIsKept) {
   {
     Device nova("nova", wire.Url());
     returnsBefore = Returns(nova);
-    nova.Tap("UIMenuBar/menuTglSkill");
-    nova.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+    nova.OpenReturnToEarth();
     wire.CutAt("\"Prestige\"", test::WireCut::Moment::AfterTheRequest);
     nova.Do("tap DlgReturnEarth/OnBtnReturnEarth");
     ASSERT_TRUE(PlayUntilCut(nova, wire, 400));

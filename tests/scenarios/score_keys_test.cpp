@@ -131,8 +131,7 @@ TEST_F(ScoreKeys, AScoreWhoseReplyWasLostCountsOnceHoweverOftenItIsSent) {
   {
     Device device("a", wire.Url(), Game());
     playerId = device.PlayerId();
-    device.Tap("UIMenuBar/menuTglSkill");
-    device.Tap("UIReturnEarthCell/OnBtnReturnEarth");
+    device.OpenReturnToEarth();
     wire.CutAt("\"Prestige\"", test::WireCut::Moment::AfterTheRequest);
     device.Do("tap DlgReturnEarth/OnBtnReturnEarth");
     ASSERT_TRUE(PlayUntilCut(device, wire, 400));
