@@ -24,6 +24,7 @@
 #include "game/email_system.h"
 #include "game/offer_grant.h"
 #include "game/player.h"
+#include "game/ship/offline_income.h"
 #include "game/ship/ship.h"
 #include "game/statistic.h"
 #include "online/account_system.h"
@@ -167,6 +168,8 @@ void Game::OnReceiveEmail(const std::string& text) {
 
 void Game::Update() {
   if (!_ready) return;
+  // Before the ship moves on, so that the time away is reckoned from where the time played ended.
+  offlineIncome->PayLeaps();
   const float d = static_cast<float>(engine::time::Delta()) * debugSystem->timeMultiplier;
   ship->OnUpdate(d);
   autoSave.OnUpdate(static_cast<float>(engine::time::UnscaledDelta()));

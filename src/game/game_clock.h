@@ -10,6 +10,10 @@
 /// behind the saved game at its loading, gives nothing and takes nothing: the game's clock runs on from where it stood
 /// until the device's has caught up. Time away on such a clock counts for nothing until then. A clock set forward is
 /// followed, as are those ahead.
+///
+/// When a reading finds the device's clock ahead of the clock run on, the clock has leapt: the device slept with the
+/// game open, or its clock was put right or set forward during the run. The clock follows the device at once, and keeps
+/// the leap for the offline income to pay as time away.
 namespace game_clock {
 
 DateTime UtcNow();
@@ -20,5 +24,13 @@ DateTime Now();
 void BeginRun();
 /// The saved game, stamped at `savedAt`, has just been loaded. The clock runs on from that stamp if it stood behind.
 void LoadedSaveOf(DateTime savedAt);
+
+/// The time by which the clock has leapt ahead of the time played in this run, since the leaps were last taken.
+TimeSpan Leaps();
+/// `UtcNow` less `Leaps`: the moment that the time played has reached, from which an absence that pays the leaps
+/// counts.
+DateTime UtcNowLessLeaps();
+/// Gives `Leaps`, which count from nothing again.
+TimeSpan TakeLeaps();
 
 }  // namespace game_clock

@@ -88,6 +88,9 @@ class Driver {
   void Away(double seconds);
   /// Sets the device's clock forward or back. This is not an absence.
   void ShiftClock(double seconds);
+  /// The device sleeps with the app open, as a laptop whose lid is shut: the wall clocks move on, the real seconds
+  /// stand still, and the app is told nothing. The command `sleep SECONDS`.
+  void Sleep(double seconds);
   void LoadScene(const std::string& name);
   void UntilScene(std::string_view name, double seconds = kPatienceSeconds);
 

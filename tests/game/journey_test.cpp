@@ -3,6 +3,7 @@
 #include "data/global.h"
 #include "game/aliens/alien_system.h"
 #include "game/buildings/building_system.h"
+#include "game/game_clock.h"
 #include "game/game_fixture.h"
 #include "game/planets/planet_system.h"
 #include "game/ship/ad_boost_controller.h"
@@ -191,6 +192,19 @@ TEST_F(Journey, TurningTheClockBackAndForthEarnsNothing) {
   EXPECT_EQ(ComeBackAfter(kHour).time, 0);
   EXPECT_FALSE(Game::player->IsRightLastSaveTime());
   EXPECT_LT(ComeBackAfter(4 * kHour).time, 1);
+}
+
+TEST_F(Journey, ASecondGameAfterTheClockWasSetBackReadsTheDevicesClock) {
+  FlyTowards(30);
+  RunFor(1);
+  platform::clock::ShiftDevice(-5 * kHour);
+  RunFor(1);
+  ASSERT_GT((game_clock::UtcNow() - platform::clock::UtcNow()).TotalHours(), 4.9);
+
+  const DateTime device = platform::clock::UtcNow();
+  game_.reset();
+  game_.emplace(device);
+  EXPECT_NEAR((game_clock::UtcNow() - platform::clock::UtcNow()).TotalSeconds(), 0, 0.001);
 }
 
 TEST_F(Journey, BoostsCountInAnAbsenceForAsLongAsTheyLasted) {
