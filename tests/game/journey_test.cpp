@@ -194,6 +194,17 @@ TEST_F(Journey, TurningTheClockBackAndForthEarnsNothing) {
   EXPECT_LT(ComeBackAfter(4 * kHour).time, 1);
 }
 
+TEST_F(Journey, ALeapOfTheClockInPlayIsPaidOnceThoughASaveComesFirst) {
+  FlyTowards(30);
+  RunFor(1);
+  const EventRecorder paid(OfflineIncome::Notify_PaidLeaps);
+  platform::clock::AdvanceWallClock(kHour);
+  Game::SaveData();
+  RunFor(1);
+  EXPECT_EQ(paid.Count(), 1);
+  EXPECT_NEAR(Game::offlineIncome->time, kHour, 0.1);
+}
+
 TEST_F(Journey, ASecondGameAfterTheClockWasSetBackReadsTheDevicesClock) {
   FlyTowards(30);
   RunFor(1);
