@@ -70,6 +70,10 @@ GALLERY_TOUR(offers) {
   tour.Tap("ButtonBeginnerPack");
   tour.Until("DlgBeginnerPack");
   tour.ShiftClock(49 * 3600);
+  // The clock set forward is time away, which the player is greeted with first.
+  tour.Until("UIOfflineIncome/OnBtnCancel");
+  tour.Tap("UIOfflineIncome/OnBtnCancel");
+  tour.Gone("UIOfflineIncome");
   tour.Until([] { return PowerupPackController::instance()->IsPackShowing(); }, 100);
   showButtons();
   tour.Tap("ButtonPowerupPack");
