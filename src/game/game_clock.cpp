@@ -23,6 +23,8 @@ struct Clock {
   DateTime lastGiven;
   /// What the leaps of the run that nothing has taken yet add up to.
   TimeSpan leaps;
+  /// What the leaps of the run that no return has met yet add up to.
+  TimeSpan unmet;
 
   static Clock& Instance() {
     static Clock clock;
@@ -38,7 +40,10 @@ struct Clock {
       // A lead of a millisecond or less is no clock set back but the nudges that keep the readings apart, carried on.
       const DateTime runOn = anchor->AddSeconds(real - anchoredAt);
       if (runOn - device > TimeSpan::FromSeconds(0.001)) return runOn;
-      if (device - runOn > TimeSpan::FromSeconds(kLeastLeapSeconds)) leaps = leaps + (device - runOn);
+      if (device - runOn > TimeSpan::FromSeconds(kLeastLeapSeconds)) {
+        leaps = leaps + (device - runOn);
+        unmet = unmet + (device - runOn);
+      }
     }
     anchor = device;
     anchoredAt = real;
@@ -68,6 +73,7 @@ void BeginRun() {
   clock.anchor.reset();
   clock.lastGiven = DateTime();
   clock.leaps = TimeSpan();
+  clock.unmet = TimeSpan();
 }
 
 void LoadedSaveOf(DateTime savedAt) {
@@ -100,6 +106,26 @@ TimeSpan TakeLeaps() {
   const std::lock_guard lock(clock.mutex);
   clock.Give();
   return std::exchange(clock.leaps, TimeSpan());
+}
+
+TimeSpan UnmetLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  clock.Give();
+  return clock.unmet;
+}
+
+DateTime UtcNowLessUnmetLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  return clock.Give() - clock.unmet;
+}
+
+void MeetLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  clock.Give();
+  clock.unmet = TimeSpan();
 }
 
 }  // namespace game_clock

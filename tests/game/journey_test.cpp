@@ -197,12 +197,48 @@ TEST_F(Journey, TurningTheClockBackAndForthEarnsNothing) {
 TEST_F(Journey, ALeapOfTheClockInPlayIsPaidOnceThoughASaveComesFirst) {
   FlyTowards(30);
   RunFor(1);
-  const EventRecorder paid(OfflineIncome::Notify_PaidLeaps);
   platform::clock::AdvanceWallClock(kHour);
   Game::SaveData();
   RunFor(1);
-  EXPECT_EQ(paid.Count(), 1);
-  EXPECT_NEAR(Game::offlineIncome->time, kHour, 0.1);
+  // Reckoned at the return, as the play scene does.
+  EXPECT_NEAR(ComeBackAfter(0).time, kHour, 0.1);
+  EXPECT_LT(ComeBackAfter(0).time, 1);
+}
+
+/// Writes down what the world tells it of pauses and returns.
+class PauseLog final : public engine::Component {
+ public:
+  void OnApplicationPause(bool paused) override { events += paused ? "pause " : "return "; }
+
+  std::string events;
+};
+
+TEST_F(Journey, TimeAwayWithTheGameOpenIsOneReturnHoweverTheDeviceTellsOfIt) {
+  struct Row {
+    const char* name;
+    void (*passHour)();
+    const char* events;
+  };
+  const Row rows[] = {
+      {"asleep, telling nothing", [] { platform::clock::AdvanceWallClock(kHour); }, "pause return "},
+      {"asleep, telling of the return",
+       [] {
+         platform::clock::AdvanceWallClock(kHour);
+         engine::World::Pause(false);
+       },
+       "return "},
+      {"in the background", [] { Away(kHour); }, "pause return "},
+  };
+  FlyTowards(30);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto& log = engine::World::SceneRoot().AddChild("log").Add<PauseLog>();
+    RunFor(1);
+    row.passHour();
+    RunFor(1);
+    EXPECT_EQ(log.events, row.events);
+    log.node().Destroy();
+  }
 }
 
 TEST_F(Journey, ASecondGameAfterTheClockWasSetBackReadsTheDevicesClock) {

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "data/global.h"
-#include "framework/notification_center.h"
 #include "game/amount.h"
 #include "game/buildings/building_system.h"
 #include "game/game.h"
@@ -39,15 +38,6 @@ void OfflineIncome::CalcIncome() {
 
   settled_ = false;
   SettleIncome();
-}
-
-bool OfflineIncome::PayLeaps() {
-  if (game_clock::Leaps() == TimeSpan()) return false;
-  // Up to the leaps, the time since the stamp was played and has paid in flight.
-  Game::player->AdvanceDateLastSave();
-  CalcIncome();
-  NotificationCenter::PostEvent(Notify_PaidLeaps);
-  return true;
 }
 
 void OfflineIncome::SettleIncome() {

@@ -5,16 +5,10 @@
 /// What the ship and the buildings earned during the last absence.
 class OfflineIncome {
  public:
-  static constexpr const char* Notify_PaidLeaps = "Notify_OfflineIncomePaidLeaps";
-
   /// Moves the ship on by the time since the last save and pays for it at once, so that nothing waits for a button. A
   /// new game and a ship on Earth earn nothing. That time holds the leaps of the game's clock since the last save,
   /// which are taken.
   void CalcIncome();
-  /// When the game's clock has leapt during play, as the device slept with the game open or its clock was put right or
-  /// set forward, pays the leaps as an absence that ends now, and says so with `Notify_PaidLeaps`. Gives whether it
-  /// did.
-  bool PayLeaps();
 
   /// Pays the last computation, unless it has been paid.
   void SettleIncome();

@@ -9,7 +9,6 @@
 #include "framework/ui.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "game/ship/offline_income.h"
 #include "game/ship/ship.h"
 #include "game/ship/voyage.h"
 #include "game/statistic.h"
@@ -41,8 +40,6 @@ GOSkillGoldFinger& GoldFinger() { return *engine::Ref(Game::goSkillRunner->Skill
 void PlayScene::OnInit() {
   BaseScene::OnInit();
   _spaceObjectManager = engine::World::FindObjectOfType<SpaceObjectManager>();
-  // A leap of the clock during play is greeted as a return.
-  ListenWhileAlive(OfflineIncome::Notify_PaidLeaps, [] { UIOfflineIncome::TryShowOfflineIncomeFromPause(false); });
   ListenWhileAlive(Ship::Notify_ShipLaunchComplete, [this] {
     shipLaunch->node().SetActive(false);
     uiController->ChangeAniState(UIAniState::MoveIn);
