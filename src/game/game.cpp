@@ -22,6 +22,7 @@
 #include "framework/ui.h"
 #include "game/buildings/building_system.h"
 #include "game/email_system.h"
+#include "game/game_clock.h"
 #include "game/offer_grant.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
@@ -169,6 +170,14 @@ void Game::OnReceiveEmail(const std::string& text) {
 
 void Game::Update() {
   if (!_ready) return;
+  // A leap of the clock that no return from the background has met is time away all the same, which the world is told
+  // of as the device tells it of an absence: a pause, whose save is stamped where the time played ended, and a return
+  // now, at which each part reckons the absence as it does then. Before the ship moves on, so that it flies the time
+  // away from where it stood.
+  if (game_clock::UnmetLeaps() > TimeSpan()) {
+    engine::World::Pause(true);
+    engine::World::Pause(false);
+  }
   upload_queue::Tick();
   const float d = static_cast<float>(engine::time::Delta()) * debugSystem->timeMultiplier;
   ship->OnUpdate(d);
@@ -182,6 +191,7 @@ void Game::OnApplicationPause(bool paused) {
   if (paused) {
     SaveData();
   } else {
+    game_clock::MeetLeaps();
     statistic->ReturnGameFromPause();
   }
   player->UpdateIsRightOfflineIncome();

@@ -3,11 +3,16 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <utility>
 
 #include "platform/clock.h"
 
 namespace game_clock {
 namespace {
+
+/// A device's clock that runs ahead of the monotonic one by more than this between two readings has leapt: wall clocks
+/// and monotonic clocks drift apart by far less.
+constexpr double kLeastLeapSeconds = 1;
 
 struct Clock {
   std::mutex mutex;
@@ -16,13 +21,18 @@ struct Clock {
   std::optional<DateTime> anchor;
   double anchoredAt = 0;
   DateTime lastGiven;
+  /// What the leaps of the run that nothing has taken yet add up to.
+  TimeSpan leaps;
+  /// What the leaps of the run that no return has met yet add up to.
+  TimeSpan unmet;
 
   static Clock& Instance() {
     static Clock clock;
     return clock;
   }
 
-  /// The later of the device's clock and the anchor run on, which becomes the anchor when it is the device's.
+  /// The later of the device's clock and the anchor run on, which becomes the anchor when it is the device's. The
+  /// device's lead over the anchor run on is a leap.
   DateTime Reading() {
     const DateTime device = platform::clock::UtcNow();
     const double real = platform::clock::RealSeconds();
@@ -30,10 +40,20 @@ struct Clock {
       // A lead of a millisecond or less is no clock set back but the nudges that keep the readings apart, carried on.
       const DateTime runOn = anchor->AddSeconds(real - anchoredAt);
       if (runOn - device > TimeSpan::FromSeconds(0.001)) return runOn;
+      if (device - runOn > TimeSpan::FromSeconds(kLeastLeapSeconds)) {
+        leaps = leaps + (device - runOn);
+        unmet = unmet + (device - runOn);
+      }
     }
     anchor = device;
     anchoredAt = real;
     return device;
+  }
+
+  DateTime Give() {
+    // Two readings are never the same, like the device's.
+    lastGiven = std::max(Reading(), lastGiven + TimeSpan(1));
+    return lastGiven;
   }
 };
 
@@ -42,9 +62,7 @@ struct Clock {
 DateTime UtcNow() {
   Clock& clock = Clock::Instance();
   const std::lock_guard lock(clock.mutex);
-  // Two readings are never the same, like the device's.
-  clock.lastGiven = std::max(clock.Reading(), clock.lastGiven + TimeSpan(1));
-  return clock.lastGiven;
+  return clock.Give();
 }
 
 DateTime Now() { return UtcNow().ToLocalTime(); }
@@ -54,6 +72,8 @@ void BeginRun() {
   const std::lock_guard lock(clock.mutex);
   clock.anchor.reset();
   clock.lastGiven = DateTime();
+  clock.leaps = TimeSpan();
+  clock.unmet = TimeSpan();
 }
 
 void LoadedSaveOf(DateTime savedAt) {
@@ -66,6 +86,46 @@ void LoadedSaveOf(DateTime savedAt) {
     clock.anchoredAt = platform::clock::RealSeconds();
     clock.lastGiven = std::max(clock.lastGiven, stamp);
   }
+}
+
+TimeSpan Leaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  clock.Give();
+  return clock.leaps;
+}
+
+DateTime UtcNowLessLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  return clock.Give() - clock.leaps;
+}
+
+TimeSpan TakeLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  clock.Give();
+  return std::exchange(clock.leaps, TimeSpan());
+}
+
+TimeSpan UnmetLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  clock.Give();
+  return clock.unmet;
+}
+
+DateTime UtcNowLessUnmetLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  return clock.Give() - clock.unmet;
+}
+
+void MeetLeaps() {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  clock.Give();
+  clock.unmet = TimeSpan();
 }
 
 }  // namespace game_clock

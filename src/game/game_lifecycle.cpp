@@ -185,6 +185,8 @@ void Game::SetupRelationship() {
   goSkillRunner->SetupRelationship();
 
   offlineIncome->CalcIncome();
+  // The skills and the absence are reckoned from the dates on the clock as it is now, so a leap before is met.
+  game_clock::MeetLeaps();
   AccountSystem::TryUploadDataFirstTime();
   _ready = true;
   // Writes that a past run left waiting go on.

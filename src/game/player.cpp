@@ -101,7 +101,8 @@ void Player::UpdateIsRightOfflineIncome() {
 
 void Player::AdvanceDateLastSave() {
   UpdateIsRightOfflineIncome();
-  dateLastSave = game_clock::UtcNow().ToBinary();
+  // Short of the leaps that no absence has paid yet, so that the next one pays them, even after a save between.
+  dateLastSave = game_clock::UtcNowLessLeaps().ToBinary();
 }
 
 void Player::ResetData() {

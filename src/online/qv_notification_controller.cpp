@@ -8,6 +8,7 @@
 #include "framework/l10n.h"
 #include "framework/ui.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/planets/planet_system.h"
 #include "game/player.h"
 #include "game/ship/ship.h"
@@ -33,8 +34,10 @@ constexpr const char* kPromptKeys[] = {"PUSH_CONFIRM_SKILL", "PUSH_CONFIRM_PLANE
                                        "PUSH_CONFIRM_GUILD_TASK"};
 
 void RemindOfSkills() {
+  // On the game's clock, as the skills are dated, which runs on from where it stood while the device's is set back.
+  // Read before now, so that skills that are all ready give a date that has passed.
   const DateTime ready = Game::goSkillRunner->MaxCDForMainSkill();
-  Controller::NotificationMessage(Controller::kSkillsReady, L10N::T("PUSH_TEXT_SKILL_CD"), ready);
+  Controller::NotificationAfter(Controller::kSkillsReady, L10N::T("PUSH_TEXT_SKILL_CD"), ready - game_clock::UtcNow());
 }
 
 void RemindOfPlanet() {
@@ -137,9 +140,12 @@ void QVNotificationController::SchelduleNotifications() {
 }
 
 void QVNotificationController::NotificationMessage(int id, std::string_view text, DateTime date, bool repeatDaily) {
-  const DateTime now = UtcNow();
-  if (date < now) return;
-  platform::device::ScheduleNotification(id, date - now, platform::settings::GetString("gameTitle"), text,
+  NotificationAfter(id, text, date - UtcNow(), repeatDaily);
+}
+
+void QVNotificationController::NotificationAfter(int id, std::string_view text, TimeSpan delay, bool repeatDaily) {
+  if (delay < TimeSpan()) return;
+  platform::device::ScheduleNotification(id, delay, platform::settings::GetString("gameTitle"), text,
                                          TimeSpan::FromDays(repeatDaily ? 1 : 0));
 }
 

@@ -43,8 +43,10 @@ class QVNotificationController final : public Tarnwell::SceneSingleton<QVNotific
   // Local reminders.
 
   static void SchelduleNotifications();
-  /// Schedules one notification, unless `date` (UTC) has passed.
+  /// Schedules one notification, unless `date` (UTC, on the device's clock) has passed.
   static void NotificationMessage(int id, std::string_view text, DateTime date, bool repeatDaily = false);
+  /// The same, `delay` from now, unless it is negative. For a date on the game's clock, the delay is counted on it.
+  static void NotificationAfter(int id, std::string_view text, TimeSpan delay, bool repeatDaily = false);
   /// The same, at that hour of the local day.
   static void NotificationMessage(int id, std::string_view text, int hour, bool repeatDaily = false);
   static void ClearNotificationByID(int id);

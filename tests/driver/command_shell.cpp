@@ -159,6 +159,7 @@ const std::map<std::string_view, void (*)(Call)> kCommands = {
     {"away", [](Call call) { call.driver.Away(call.arguments.Duration()); }},
     {"clock", [](Call call) { call.driver.ShiftClock(call.arguments.Number("SECONDS")); }},
     {"patience", [](Call call) { call.driver.SetPatience(call.arguments.Number("SECONDS")); }},
+    {"sleep", [](Call call) { call.driver.Sleep(call.arguments.Duration()); }},
     {"scene", [](Call call) { call.driver.LoadScene(call.arguments.Word("NAME")); }},
     {"find", Find},
     {"screen", Screen},

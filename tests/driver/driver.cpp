@@ -268,6 +268,8 @@ void Driver::Away(double seconds) {
 
 void Driver::ShiftClock(double seconds) { platform::clock::ShiftDevice(seconds); }
 
+void Driver::Sleep(double seconds) { platform::clock::AdvanceWallClock(seconds); }
+
 void Driver::LoadScene(const std::string& name) {
   Start();
   const std::vector<std::string> scenes = engine::World::SceneNames();

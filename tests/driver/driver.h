@@ -91,6 +91,9 @@ class Driver {
   /// How long each frame waits at the most, in real seconds, for answers to the requests in flight: 2 unless set. With
   /// none, the game plays on while its requests are slow, as on a slow link.
   void SetPatience(double seconds);
+  /// The device sleeps with the app open, as a laptop whose lid is shut: the wall clocks move on, the real seconds
+  /// stand still, and the app is told nothing. The command `sleep SECONDS`.
+  void Sleep(double seconds);
   void LoadScene(const std::string& name);
   void UntilScene(std::string_view name, double seconds = kPatienceSeconds);
 

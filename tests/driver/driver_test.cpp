@@ -167,9 +167,9 @@ TEST_F(Driving, TheScreenListsWhatAPlayerWouldSeeAsBroken) {
 TEST_F(Driving, TimeIsVirtual) {
   const DateTime before = platform::clock::UtcNow();
   const double realBefore = platform::clock::RealSeconds();
-  for (const char* command : {"run 2", "away 3600", "clock -600"}) Do(command);
+  for (const char* command : {"run 2", "away 3600", "clock -600", "sleep 500"}) Do(command);
   EXPECT_EQ(before.ToString(), "2030-01-07 12:00:00");
-  EXPECT_NEAR((platform::clock::UtcNow() - before).TotalSeconds(), 3002, 0.03);
+  EXPECT_NEAR((platform::clock::UtcNow() - before).TotalSeconds(), 3502, 0.03);
   EXPECT_NEAR(platform::clock::RealSeconds() - realBefore, 2, 0.03);
 }
 

@@ -3,6 +3,7 @@
 #include "data/global.h"
 #include "game/aliens/alien_system.h"
 #include "game/buildings/building_system.h"
+#include "game/game_clock.h"
 #include "game/game_fixture.h"
 #include "game/planets/planet_system.h"
 #include "game/ship/ad_boost_controller.h"
@@ -191,6 +192,66 @@ TEST_F(Journey, TurningTheClockBackAndForthEarnsNothing) {
   EXPECT_EQ(ComeBackAfter(kHour).time, 0);
   EXPECT_FALSE(Game::player->IsRightLastSaveTime());
   EXPECT_LT(ComeBackAfter(4 * kHour).time, 1);
+}
+
+TEST_F(Journey, ALeapOfTheClockInPlayIsPaidOnceThoughASaveComesFirst) {
+  FlyTowards(30);
+  RunFor(1);
+  platform::clock::AdvanceWallClock(kHour);
+  Game::SaveData();
+  RunFor(1);
+  // Reckoned at the return, as the play scene does.
+  EXPECT_NEAR(ComeBackAfter(0).time, kHour, 0.1);
+  EXPECT_LT(ComeBackAfter(0).time, 1);
+}
+
+/// Writes down what the world tells it of pauses and returns.
+class PauseLog final : public engine::Component {
+ public:
+  void OnApplicationPause(bool paused) override { events += paused ? "pause " : "return "; }
+
+  std::string events;
+};
+
+TEST_F(Journey, TimeAwayWithTheGameOpenIsOneReturnHoweverTheDeviceTellsOfIt) {
+  struct Row {
+    const char* name;
+    void (*passHour)();
+    const char* events;
+  };
+  const Row rows[] = {
+      {"asleep, telling nothing", [] { platform::clock::AdvanceWallClock(kHour); }, "pause return "},
+      {"asleep, telling of the return",
+       [] {
+         platform::clock::AdvanceWallClock(kHour);
+         engine::World::Pause(false);
+       },
+       "return "},
+      {"in the background", [] { Away(kHour); }, "pause return "},
+  };
+  FlyTowards(30);
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    auto& log = engine::World::SceneRoot().AddChild("log").Add<PauseLog>();
+    RunFor(1);
+    row.passHour();
+    RunFor(1);
+    EXPECT_EQ(log.events, row.events);
+    log.node().Destroy();
+  }
+}
+
+TEST_F(Journey, ASecondGameAfterTheClockWasSetBackReadsTheDevicesClock) {
+  FlyTowards(30);
+  RunFor(1);
+  platform::clock::ShiftDevice(-5 * kHour);
+  RunFor(1);
+  ASSERT_GT((game_clock::UtcNow() - platform::clock::UtcNow()).TotalHours(), 4.9);
+
+  const DateTime device = platform::clock::UtcNow();
+  game_.reset();
+  game_.emplace(device);
+  EXPECT_NEAR((game_clock::UtcNow() - platform::clock::UtcNow()).TotalSeconds(), 0, 0.001);
 }
 
 TEST_F(Journey, BoostsCountInAnAbsenceForAsLongAsTheyLasted) {

@@ -62,8 +62,11 @@ TEST(Notifications, TheRankingAndANearPlanetAreAnnouncedWhenSwitchedOn) {
 
   Global::OFFLINE_MAX_TIME = scheduled[101]["delay"].get<double>() / 3600 * 0.9;
   EXPECT_THAT(ScheduledWhileAway(d), ElementsAre(Key(102)));
+  // Into Sunday, past the ranking's close. The clock set forward in the run is time away, met at the next frame as a
+  // return, which flies the ship on towards the planet until it is near enough again.
   d.ShiftClock(7 * 3600);
-  EXPECT_THAT(ScheduledWhileAway(d), IsEmpty());
+  d.Run(1);
+  EXPECT_THAT(ScheduledWhileAway(d), ElementsAre(Key(101)));
 }
 
 TEST(Notifications, TheLastSkillOffersAReminderThatComesWhenAllAreReady) {

@@ -47,10 +47,17 @@ TEST_F(ServerTime, ThePlayerIsToldOfAClockThatIsMoreThanSixHoursOffEitherWay) {
 TEST_F(ServerTime, ALateAnswerIsNotHeldAgainstTheClock) {
   Launch();
   AddController();
-  engine::World::Pause(false);
-  platform::clock::ShiftDevice(7 * 3600);
-  Settle();
-  EXPECT_EQ(warnings, 0);
+  // The clock moved while the answer was on its way. Set forward in play, it is time away, and the return asks the
+  // server again, which rightly finds it off.
+  for (auto [hours, told] : {std::pair{-7, 0}, {7, 1}}) {
+    warnings = 0;
+    engine::World::Pause(false);
+    platform::clock::ShiftDevice(hours * 3600);
+    Settle();
+    EXPECT_EQ(warnings, told) << hours;
+    CloseWarning();
+    platform::clock::ShiftDevice(-hours * 3600);
+  }
 }
 
 TEST_F(ServerTime, AFailedRequestIsRepeatedAfterFiveMinutesAndAGoodOneAfterThirty) {

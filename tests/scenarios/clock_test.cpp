@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -410,6 +411,152 @@ TEST(ClockMovedBackAndForthWithinARun, GivesWhatTheRightClockGives) {
     EXPECT_GT(right, 0);
     EXPECT_EQ(moved, right);
   }
+}
+
+/// What a player does in a row of `ALeapOfTheClockInARun`, in the world's time.
+struct Step {
+  enum Kind {
+    /// Plays for `seconds`.
+    Play,
+    /// The device sleeps with the game open; on the right clock, the game is closed for as long instead.
+    Sleep,
+    /// Sets the device's clock `seconds` away from the world's; the right clock stays as it is.
+    SetClock,
+    /// Closes the game, and starts it `seconds` later.
+    Restart,
+  };
+  Kind kind;
+  double seconds = 0;
+};
+
+struct LeapRow {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+/// Plays the row's steps from the early game, with the clock moved as they say or left right. Gives the Coins at the
+/// end and how many times the player was greeted with what an absence earned.
+std::pair<double, int> PlayTheSteps(const LeapRow& row, bool moved) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  const std::filesystem::path folder = test::TempFolder() / fmt::format("{} {}", row.name, moved);
+  Json saved = Driver::Fixture("early");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  DateTime world = start;
+  double shift = 0;
+  const auto open = [&] {
+    return std::make_unique<DriverProcess>(
+        folder, std::vector<std::string>{"--server", "none", "--now", world.AddSeconds(shift).ToIso()});
+  };
+  std::unique_ptr<DriverProcess> game = open();
+  game->Do("pref Key_HaveAcceptPrivacy true");
+  game->Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game->Do("until PlayScene");
+  int greetings = 0;
+  const auto greeted = [&] {
+    game->Do("run 1");
+    if (!game->IsShown("UIOfflineIncome")) return;
+    ++greetings;
+    game->Do("tap UIOfflineIncome/OnBtnCancel");
+    game->Do("gone UIOfflineIncome");
+  };
+  const auto restartAfter = [&](double seconds) {
+    game->Quit();
+    world = world.AddSeconds(seconds);
+    game = open();
+    game->Do("until PlayScene");
+    greeted();
+  };
+  for (const auto [kind, seconds] : row.steps) {
+    switch (kind) {
+      case Step::Play:
+        game->Do(fmt::format("run {}", seconds));
+        world = world.AddSeconds(seconds);
+        break;
+      case Step::Sleep:
+        if (!moved) {
+          restartAfter(seconds);
+          break;
+        }
+        game->Do(fmt::format("sleep {}", seconds));
+        world = world.AddSeconds(seconds);
+        greeted();
+        break;
+      case Step::SetClock:
+        if (!moved) break;
+        game->Do(fmt::format("clock {}", seconds - shift));
+        shift = seconds;
+        greeted();
+        break;
+      case Step::Restart:
+        restartAfter(seconds);
+        break;
+    }
+  }
+  const double coins = Coins(game->State());
+  game->Quit();
+  return {coins, greetings};
+}
+
+TEST(ALeapOfTheClockInARun, IsPaidAsTheSameHoursAwayOnTheRightClock) {
+  constexpr double kDay = 24 * kHour;
+  using enum Step::Kind;
+  const auto startBehindPutRightAfter = [](double seconds) {
+    return std::vector<Step>{{Play, 60},      {SetClock, -kDay}, {Restart, 8 * kHour},
+                             {Play, seconds}, {SetClock, 0},     {Play, 180 - seconds}};
+  };
+  const std::vector<LeapRow> rows = {
+      {"a laptop asleep with the game open", {{Play, 60}, {Sleep, 8 * kHour}, {Play, 60}}},
+      {"a start behind put right 10 s in", startBehindPutRightAfter(10)},
+      {"a start behind put right 2 min in", startBehindPutRightAfter(120)},
+      {"a clock ahead for 10 min, then right",
+       {{Play, 60},
+        {SetClock, 12 * kHour},
+        {Play, 600},
+        {SetClock, 0},
+        {Play, 60},
+        {Restart, 8 * kHour},
+        {Play, 60},
+        {Restart, 8 * kHour},
+        {Play, 60},
+        {Restart, 8 * kHour},
+        {Play, 60}}},
+  };
+  for (const LeapRow& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto [rightCoins, rightGreetings] = PlayTheSteps(row, false);
+    const auto [coins, greetings] = PlayTheSteps(row, true);
+    EXPECT_NEAR(coins, rightCoins, rightCoins * 0.02);
+    EXPECT_EQ(greetings, rightGreetings);
+  }
+}
+
+/// The seconds until the last of the skills is ready, on the game's clock as a save dates them.
+double SecondsUntilTheLastSkill(const Json& state) {
+  double latest = 0;
+  for (const Json& skill : state["skillRunner"]["skills"]) {
+    latest = std::max(latest, (skill["dateReady"].get<int64_t>() - skill["dateSaved"].get<int64_t>()) / 1000.0);
+  }
+  return latest;
+}
+
+TEST(ClockSetBackDuringARun, DelaysTheSkillsReminderByTheCooldownLeft) {
+  Driver d;
+  d.EnterGame(Driver::Fixture("middle"));
+  for (int skill = 0; skill < 5; ++skill) d.Tap(fmt::format("UISkillButton[{}]/btn", skill));
+  d.Tap("Dialog/ButtonConfirm");
+  d.Run(2);
+  const double left = SecondsUntilTheLastSkill(d.State());
+  ASSERT_GT(left, 60);
+
+  d.ShiftClock(-24 * kHour);
+  d.Run(10);
+  d.Outbox();
+  d.Away(0.1);
+  double delay = -1;
+  for (const Json& entry : d.Outbox()) {
+    if (entry["type"] == "notificationScheduled" && entry["id"] == 100) delay = entry["delay"];
+  }
+  EXPECT_NEAR(delay, left - 10, 1);
 }
 
 }  // namespace

@@ -93,16 +93,20 @@ TEST_F(Skills, APlanetPausesMainSkillsWhileShopSkillsRunOn) {
 
 TEST_F(Skills, CastsAndCooldownsRunOutWhileTheAppIsAwayEvenWithoutAPause) {
   GOSkill& boost = Skill("SK_SPEEDBOOST");
-  boost.BeginSkill();
-  platform::clock::AdvanceWallClock(boost.Duration() + 10);
-  engine::World::Pause(false);
-  Frame();
-  EXPECT_EQ(SpeedFactor(), 1);
-  EXPECT_NEAR(boost.RemaindCD(), boost.CD() - 10, 2 * kFrame);
+  // A computer that wakes from sleep with the game open tells it of the return, or nothing.
+  for (const bool toldOfTheReturn : {true, false}) {
+    SCOPED_TRACE(toldOfTheReturn ? "told of the return" : "told nothing");
+    boost.BeginSkill();
+    platform::clock::AdvanceWallClock(boost.Duration() + 10);
+    if (toldOfTheReturn) engine::World::Pause(false);
+    Frame();
+    EXPECT_EQ(SpeedFactor(), 1);
+    EXPECT_NEAR(boost.RemaindCD(), boost.CD() - 10, 2 * kFrame);
 
-  Away(boost.CD());
-  Frame();
-  EXPECT_EQ(boost.state, State::Ready);
+    Away(boost.CD());
+    Frame();
+    EXPECT_EQ(boost.state, State::Ready);
+  }
 }
 
 TEST_F(Skills, ARestartCoolsAMainCastAndContinuesAShopCast) {

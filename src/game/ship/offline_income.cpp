@@ -14,9 +14,13 @@
 void OfflineIncome::CalcIncome() {
   Player& player = *Game::player;
   Ship& ship = *Game::ship;
+  const DateTime now = game_clock::UtcNow();
+  // The time since the stamp holds the leaps of the clock, which are so paid here, or given up by a ship that earns
+  // nothing.
+  game_clock::TakeLeaps();
   if (player.isNewGame || ship.status == Ship::State::Stopped) return;
 
-  const TimeSpan away = game_clock::UtcNow() - DateTime::FromBinary(player.dateLastSave);
+  const TimeSpan away = now - DateTime::FromBinary(player.dateLastSave);
   // Less than a millisecond is no absence. No two readings of the clock are the same, so one that stands still, as the
   // game's does while the app is away on a device clock behind it, still moves on by a tick at each.
   const TimeSpan counted =

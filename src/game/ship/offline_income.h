@@ -6,7 +6,8 @@
 class OfflineIncome {
  public:
   /// Moves the ship on by the time since the last save and pays for it at once, so that nothing waits for a button. A
-  /// new game and a ship on Earth earn nothing.
+  /// new game and a ship on Earth earn nothing. That time holds the leaps of the game's clock since the last save,
+  /// which are taken.
   void CalcIncome();
 
   /// Pays the last computation, unless it has been paid.

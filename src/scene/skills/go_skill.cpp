@@ -103,7 +103,9 @@ void GOSkill::OnApplicationPause(bool paused) {
 
 void GOSkill::RememberTiming() {
   const double secondsUntilReady = state == State::Ready ? 0 : readyUnityTime - Now();
-  _timingDateTime = game_clock::UtcNow();
+  // Where the engine's clock, on which the skill is timed, stands on the game's: short of the leaps until a return
+  // times the skill again from this date.
+  _timingDateTime = game_clock::UtcNowLessUnmetLeaps();
   _readyDateTime = _timingDateTime.AddSeconds(secondsUntilReady);
   _remaindDuration = state == State::Pausing ? Bounded(RemaindDuration()) : 0;
 }

@@ -10,9 +10,9 @@
 #include "engine/node.h"
 #include "engine/time.h"
 #include "game/game.h"
+#include "game/game_clock.h"
 #include "game/save_fields.h"
 #include "game/skills/skill_system.h"
-#include "platform/clock.h"
 #include "platform/json.h"
 #include "platform/number_text.h"
 #include "scene/planet_events.h"
@@ -100,7 +100,7 @@ bool GOSkillRunner::NoReady4AllMainSkill() const {
 }
 
 DateTime GOSkillRunner::MaxCDForMainSkill() const {
-  DateTime latest = platform::clock::UtcNow();
+  DateTime latest = game_clock::UtcNow();
   for (const GOSkill* skill : GetSkillsByGroup(SkillGroup::Main)) latest = std::max(latest, skill->ReadyDateTime());
   return latest;
 }

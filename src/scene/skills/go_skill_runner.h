@@ -23,7 +23,7 @@ class GOSkillRunner final : public Tarnwell::SceneBehaviour, public IJsonPersist
   std::vector<GOSkill*> GetSkillsByGroup(SkillGroup group) const;
 
   bool NoReady4AllMainSkill() const;
-  /// When the last of the main skills is ready again; now, if all are.
+  /// When the last of the main skills is ready again, on the game's clock; now, if all are.
   DateTime MaxCDForMainSkill() const;
   /// Whether the player could buy a skill's first level now.
   bool CanUnlock() const;

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "engine/prefab.h"
 #include "engine/world.h"
 #include "framework/ui.h"
@@ -8,8 +10,8 @@
 
 namespace {
 
-void EnterShop(Tour& tour) {
-  tour.EnterGame(Driver::Fixture("middle"));
+void EnterShop(Tour& tour, Json game = Driver::Fixture("middle")) {
+  tour.EnterGame(std::move(game));
   tour.Run(3);
   tour.Tap("UIMenuBar/menuTglShop");
 }
@@ -64,12 +66,22 @@ GALLERY_TOUR(offers) {
       engine::World::FindNamed("LeftButtons")->Find(name)->SetActive(true);
     }
   };
-  EnterShop(tour);
+  // On a leg that the time away below does not see to its end, so that the ship is still under way at the return.
+  Json game = Driver::Fixture("middle");
+  game["ship"]["targetID"] = 25;
+  EnterShop(tour, game);
   showButtons();
   tour.Shot("buttons");
   tour.Tap("ButtonBeginnerPack");
   tour.Until("DlgBeginnerPack");
   tour.ShiftClock(49 * 3600);
+  // The clock set forward is time away, which the player is greeted with first, under the notice of a clock that the
+  // server finds wrong.
+  tour.Until("Dialog/ButtonConfirm");
+  tour.Tap("Dialog/ButtonConfirm");
+  tour.Gone("Dialog");
+  tour.Tap("UIOfflineIncome/OnBtnCancel");
+  tour.Gone("UIOfflineIncome");
   tour.Until([] { return PowerupPackController::instance()->IsPackShowing(); }, 100);
   showButtons();
   tour.Tap("ButtonPowerupPack");

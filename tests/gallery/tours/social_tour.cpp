@@ -4,7 +4,6 @@
 #include "driver/clan_mates.h"
 #include "gallery/tour.h"
 #include "online/api.h"
-#include "platform/clock.h"
 
 namespace {
 
@@ -34,7 +33,11 @@ GALLERY_TOUR(leaderboard) {
   double humans = 4.2e9;
   for (const auto& [name, flag] : captains) rivals.emplace_back(name, flag).BringHome(humans /= 3);
   rivals[0].Found("Night Owls");
-  platform::clock::AdvanceWallClock(7 * 24 * 3600);
+  // A week asleep with the game open, which greets the player with what it earned.
+  tour.Sleep(7 * 24 * 3600);
+  tour.Until("UIOfflineIncome/OnBtnCancel");
+  tour.Tap("UIOfflineIncome/OnBtnCancel");
+  tour.Gone("UIOfflineIncome");
   humans = 900;
   for (ClanMate& rival : rivals) rival.BringHome(humans *= 2.5);
   API::SetHistoyHuman(4e5);

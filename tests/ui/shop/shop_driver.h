@@ -13,9 +13,11 @@ class Shopper : public Driver {
  public:
   Shopper() : Driver(Offline()) {}
 
-  /// Starts a game that has not reached any offer, and opens the shop tab.
+  /// Starts a game that has not reached any offer, on a leg so long that the ship stays between planets, and opens the
+  /// shop tab.
   void EnterShop(double gems = 75, bool vip = false) {
     Json game = Fixture("early");
+    game["ship"]["targetID"] = 14;
     game["player"]["isVIP"] = vip;
     EnterGame(game);
     Until("UIMenuBar/menuTglShop");
