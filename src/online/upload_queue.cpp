@@ -361,13 +361,13 @@ void SendGameAway() { Ask({.whole = true, .holdings = true}); }
 void KeepHoldings() {
   const preferences::Transaction together;
   Stored stored = Load();
+  // A write on its way leaves them out if it is sent again. One that has landed with them is followed by a write of
+  // the whole game, which takes them out of the copy, so that no other device takes them as well.
+  if (stored.sending) stored.sending->parts.holdings = false;
   stored.asked.holdings = false;
-  if (stored.sending && stored.sending->parts.holdings) {
-    // Sent again, it leaves them out; should it have landed, the write after it takes them out of the copy.
-    stored.sending->parts.holdings = false;
-    stored.asked.whole = true;
-  }
+  stored.asked.whole = true;
   Store(stored);
+  PumpSoon();
 }
 
 void Redo() {

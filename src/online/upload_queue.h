@@ -32,7 +32,8 @@ void GameChanged();
 /// The game leaves its player on this device: it goes to the copy with its unread mail and its pending score, which
 /// routine writes leave out.
 void SendGameAway();
-/// The game stays its player's after all: the unread mail and the pending score that have not been sent stay out.
+/// The game stays its player's after all: its unread mail and its pending score stay out of the copy, and are taken out
+/// of it if they have reached it.
 void KeepHoldings();
 
 /// The game descends from another copy now, as when it is kept for another player: the write on its way, which names

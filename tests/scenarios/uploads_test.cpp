@@ -147,4 +147,26 @@ TEST_F(Purchases, AKillWithWritesWaitingLosesNone) {
   ExpectNothingAsked();
 }
 
+/// Mike's login to Nova sends his game, with his unread gift, to his copy, and then her sign-in is refused: he stays,
+/// and keeps his gift, which his copy must not hold for another device to pay again.
+TEST_F(TwoPlayers, ALoginWhoseSignInIsRefusedTakesTheMailThatItSentAwayOutOfTheCopy) {
+  {
+    Device mike("mike", wire.Url());
+    ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
+    mike.Do("run 11");
+    mike.StartLogIn(kNova);
+    mike.Do("type DlgChangeAccount/inputPassword starlight2");
+    mike.Tap("DlgChangeAccount/btnLogin");
+    mike.Do("until Dialog/ButtonConfirm");
+    mike.Tap("Dialog/ButtonConfirm");
+    mike.Do("run 3");
+    EXPECT_EQ(mike.Name(), "Mike");
+    EXPECT_THAT(mike.MailTitles(), ElementsAre("Gift for Mike"));
+    mike.Quit();
+  }
+  Device other("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
+  other.LogIn(kMike);
+  EXPECT_THAT(other.ReadAllMail(), testing::IsEmpty()) << "the gift pays on both devices";
+}
+
 }  // namespace
