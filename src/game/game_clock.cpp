@@ -57,12 +57,20 @@ struct Clock {
   }
 };
 
+/// Reads the clock, so that a leap since the last reading is counted, and then gives `then` the clock and the reading,
+/// under the lock.
+template <class Then>
+auto AfterAReading(Then then) {
+  Clock& clock = Clock::Instance();
+  const std::lock_guard lock(clock.mutex);
+  const DateTime now = clock.Give();
+  return then(clock, now);
+}
+
 }  // namespace
 
 DateTime UtcNow() {
-  Clock& clock = Clock::Instance();
-  const std::lock_guard lock(clock.mutex);
-  return clock.Give();
+  return AfterAReading([](Clock&, DateTime now) { return now; });
 }
 
 DateTime Now() { return UtcNow().ToLocalTime(); }
@@ -89,43 +97,27 @@ void LoadedSaveOf(DateTime savedAt) {
 }
 
 TimeSpan Leaps() {
-  Clock& clock = Clock::Instance();
-  const std::lock_guard lock(clock.mutex);
-  clock.Give();
-  return clock.leaps;
+  return AfterAReading([](Clock& clock, DateTime) { return clock.leaps; });
 }
 
 DateTime UtcNowLessLeaps() {
-  Clock& clock = Clock::Instance();
-  const std::lock_guard lock(clock.mutex);
-  return clock.Give() - clock.leaps;
+  return AfterAReading([](Clock& clock, DateTime now) { return now - clock.leaps; });
 }
 
 TimeSpan TakeLeaps() {
-  Clock& clock = Clock::Instance();
-  const std::lock_guard lock(clock.mutex);
-  clock.Give();
-  return std::exchange(clock.leaps, TimeSpan());
+  return AfterAReading([](Clock& clock, DateTime) { return std::exchange(clock.leaps, TimeSpan()); });
 }
 
 TimeSpan UnmetLeaps() {
-  Clock& clock = Clock::Instance();
-  const std::lock_guard lock(clock.mutex);
-  clock.Give();
-  return clock.unmet;
+  return AfterAReading([](Clock& clock, DateTime) { return clock.unmet; });
 }
 
 DateTime UtcNowLessUnmetLeaps() {
-  Clock& clock = Clock::Instance();
-  const std::lock_guard lock(clock.mutex);
-  return clock.Give() - clock.unmet;
+  return AfterAReading([](Clock& clock, DateTime now) { return now - clock.unmet; });
 }
 
 void MeetLeaps() {
-  Clock& clock = Clock::Instance();
-  const std::lock_guard lock(clock.mutex);
-  clock.Give();
-  clock.unmet = TimeSpan();
+  AfterAReading([](Clock& clock, DateTime) { clock.unmet = TimeSpan(); });
 }
 
 }  // namespace game_clock

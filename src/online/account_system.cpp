@@ -85,7 +85,8 @@ constexpr const char* kKeyPendingScore = "pendingScore";
 /// Set while the server's copy of the player holds mail or a score that this game has taken over, and so must lose.
 constexpr const char* kKeyCopyHoldsLeftBehind = "Key_CopyHoldsLeftBehind";
 /// The player's choice between the game on the device and a newer copy, recorded before it acts, so that it is
-/// finished wherever it is cut off: "game", "device" or "cloud", and "copy", the version of the copy that it answers.
+/// finished wherever it is cut off: "game", "device" or "cloud"; "copy", the version of the copy that it answers; and
+/// "player", whose copy that is.
 constexpr const char* kKeyGameChoice = "Key_GameChoice";
 
 /// Uploads the game, so that the server's copy no longer holds what this game has taken from it.
@@ -323,6 +324,10 @@ void FinishChoice(bool asked) {
       if (asked) Alert(Config::ErrorInfo_NoNetwork);
       return;
     }
+    if (json::GetString(choice, "player") != API::UserId() || !API::PlaysOwnGame()) {
+      // The game has gone to another player since: the choice was between it and a copy that is no longer its own.
+      return preferences::DeleteKey(kKeyGameChoice);
+    }
     if (json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER) != json::GetInt64(choice, "copy")) {
       // Another device has written since the player chose: they choose again, between the games as they are now.
       preferences::DeleteKey(kKeyGameChoice);
@@ -335,7 +340,7 @@ void FinishChoice(bool asked) {
 
 /// Records the player's choice of `game`, "device" or "cloud", over the copy that they were shown, and makes it.
 void Choose(const char* game) {
-  StoreObject(kKeyGameChoice, {{"game", game}, {"copy", API::ServerDataVer()}});
+  StoreObject(kKeyGameChoice, {{"game", game}, {"copy", API::ServerDataVer()}, {"player", API::UserId()}});
   FinishChoice(true);
 }
 

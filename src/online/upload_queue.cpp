@@ -373,9 +373,10 @@ void KeepHoldings() {
 void Redo() {
   const preferences::Transaction together;
   Stored stored = Load();
-  if (!stored.sending) return;
-  stored.asked.Add(stored.sending->parts);
+  if (stored.sending) stored.asked.Add(stored.sending->parts);
   stored.sending.reset();
+  // The mail and the score of a switch were the player's before, and go to no one else's copy.
+  stored.asked.holdings = false;
   Store(stored);
 }
 

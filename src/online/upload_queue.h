@@ -37,7 +37,7 @@ void SendGameAway();
 void KeepHoldings();
 
 /// The game descends from another copy now, as when it is kept for another player: the write on its way, which names
-/// a version of the copy before, is made anew with the next.
+/// a version of the copy before, is made anew with the next, without the unread mail and pending score of a switch.
 void Redo();
 
 /// Calls `done` once, when everything asked for so far has reached the copy, or when the queue first meets a failure.

@@ -147,18 +147,34 @@ TEST_F(Purchases, AKillWithWritesWaitingLosesNone) {
   ExpectNothingAsked();
 }
 
-/// Mike's login to Nova sends his game, with his unread gift, to his copy, and then her sign-in is refused: he stays,
-/// and keeps his gift, which his copy must not hold for another device to pay again.
-TEST_F(TwoPlayers, ALoginWhoseSignInIsRefusedTakesTheMailThatItSentAwayOutOfTheCopy) {
+/// Mike's login to Nova sends his game, with his unread gift, to his copy, and then her sign-in is refused, or the
+/// device is killed at a moment of that: he stays, and keeps his gift, which his copy must not hold for another device
+/// to pay again.
+class ARefusedLogin : public TwoPlayers, public testing::WithParamInterface<CutOff> {};
+
+TEST_P(ARefusedLogin, TakesTheMailThatItSentAwayOutOfTheCopy) {
+  const CutOff& cut = GetParam();
   {
     Device mike("mike", wire.Url());
     ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
     mike.Do("run 11");
     mike.StartLogIn(kNova);
     mike.Do("type DlgChangeAccount/inputPassword starlight2");
-    mike.Tap("DlgChangeAccount/btnLogin");
-    mike.Do("until Dialog/ButtonConfirm");
-    mike.Tap("Dialog/ButtonConfirm");
+    if (cut.request) {
+      wire.CutAt(cut.request, cut.moment);
+      mike.Do("tap DlgChangeAccount/btnLogin");
+      ASSERT_TRUE(PlayUntilCut(mike, wire));
+      mike.Kill();
+      wire.Disarm();
+    } else {
+      mike.Tap("DlgChangeAccount/btnLogin");
+      mike.Do("until Dialog/ButtonConfirm");
+      mike.Tap("Dialog/ButtonConfirm");
+      mike.Quit();
+    }
+  }
+  {
+    Device mike("mike", wire.Url());
     mike.Do("run 3");
     EXPECT_EQ(mike.Name(), "Mike");
     EXPECT_THAT(mike.MailTitles(), ElementsAre("Gift for Mike"));
@@ -168,5 +184,14 @@ TEST_F(TwoPlayers, ALoginWhoseSignInIsRefusedTakesTheMailThatItSentAwayOutOfTheC
   other.LogIn(kMike);
   EXPECT_THAT(other.ReadAllMail(), testing::IsEmpty()) << "the gift pays on both devices";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CutOff, ARefusedLogin,
+    testing::Values(CutOff{"DuringTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest, "Mike"},
+                    CutOff{"BeforeTheSignIn", "\"auth.password\"", test::WireCut::Moment::BeforeTheRequest, "Mike"},
+                    CutOff{"BeforeTheSignInsRefusal", "\"auth.password\"", test::WireCut::Moment::AfterTheRequest,
+                           "Mike"},
+                    CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, "Mike"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -131,8 +131,12 @@ void online::NoteSignedInPlayer(const std::string& playerId) {
   if (owner.empty()) return preferences::SetString(kKeySyncedPlayer, playerId);
   if (playerId == owner) {
     // A switch that a past run began and that never got past its sign-in, or whose sign-in is no longer the one
-    // made, was given up.
-    if (!CurrentSession().switching) preferences::DeleteKey(kKeySwitch);
+    // made, was given up, and what it sent away stays with the game.
+    if (!CurrentSession().switching && preferences::HasKey(kKeySwitch)) {
+      const preferences::Transaction together;
+      preferences::DeleteKey(kKeySwitch);
+      upload_queue::KeepHoldings();
+    }
     return;
   }
   // The flag that the session knows is the owner's, and the signed-in player's comes with their details.
@@ -176,6 +180,8 @@ const std::string& API::ServerCurHC() { return CurrentSession()._serverCurHC; }
 
 void API::DisownServerCopy() {
   const preferences::Transaction together;
+  // What waited to be written was of the game that the copy no longer comes from.
+  upload_queue::Clear();
   Game::SetServerDataVer(0);
   preferences::DeleteKey(kKeyCopyId);
   preferences::DeleteKey(kKeyCopyWrites);
