@@ -310,6 +310,31 @@ void KeepGameOverCopy(const Json& document) {
 /// Set while the download that finishes the choice is on its way.
 bool finishingChoice = false;
 
+/// "Choose your game", while it is shown.
+engine::Ref<DlgDataVersionSelect> shownChoice;
+
+bool ChoiceShown() { return shownChoice && !shownChoice->IsClosing(); }
+
+/// The copy that a recorded choice answers, as the dialog showed it.
+CopySummary RecordedCopy(const Json& choice) {
+  CopySummary copy = CopySummary::OfSession();
+  copy.version = json::GetInt64(choice, "copy");
+  copy.hc = json::GetString(choice, "hc", copy.hc);
+  copy.maxPlanetId = json::GetString(choice, "planet", copy.maxPlanetId);
+  return copy;
+}
+
+/// Has the player choose between the game on the device and `copy` in `prefabDialog`, a `DlgDataVersionSelect`. A
+/// dialog already shown shows `copy` from then on.
+void AskForChoice(const engine::Prefab& prefabDialog, const CopySummary& copy) {
+  if (ChoiceShown()) return shownChoice->ShowCopy(copy);
+  shownChoice = UI::ShowDialog<DlgDataVersionSelect>(prefabDialog);
+  if (!shownChoice) return;
+  shownChoice->ShowCopy(copy);
+  shownChoice->OnActionUseLocal = AccountSystem::KeepLocalDataAndUpload;
+  shownChoice->OnActionUseServer = AccountSystem::DownloadDataAndReload;
+}
+
 /// Makes the recorded choice: it downloads the copy, and keeps the game or takes the copy. A choice that cannot be
 /// finished now is finished later, in this run or the next. `asked` tells that the player has just chosen.
 void FinishChoice(bool asked) {
@@ -321,11 +346,18 @@ void FinishChoice(bool asked) {
     if (choice.empty()) return;
     if (!success) {
       platform::log::Info("The choice of game waits: {}", L10N::T(Config::ErrorInfo_NoNetwork));
+      // The cloud's game is to replace the one on the device, which is not played meanwhile: the question stays, and
+      // says why, until the choice is finished or the player keeps the game on the device instead.
+      if (json::GetString(choice, "game") == "cloud") {
+        if (ChoiceShown()) shownChoice->ShowUnreachable();
+        return;
+      }
       if (asked) Alert(Config::ErrorInfo_NoNetwork);
       return;
     }
     if (json::GetString(choice, "player") != API::UserId() || !API::PlaysOwnGame()) {
       // The game has gone to another player since: the choice was between it and a copy that is no longer its own.
+      if (ChoiceShown()) shownChoice->Close();
       return preferences::DeleteKey(kKeyGameChoice);
     }
     if (json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER) != json::GetInt64(choice, "copy")) {
@@ -340,7 +372,12 @@ void FinishChoice(bool asked) {
 
 /// Records the player's choice of `game`, "device" or "cloud", over the copy that they were shown, and makes it.
 void Choose(const char* game) {
-  StoreObject(kKeyGameChoice, {{"game", game}, {"copy", API::ServerDataVer()}, {"player", API::UserId()}});
+  const CopySummary copy = ChoiceShown() ? shownChoice->Copy() : CopySummary::OfSession();
+  StoreObject(kKeyGameChoice, {{"game", game},
+                               {"copy", copy.version},
+                               {"player", API::UserId()},
+                               {"hc", copy.hc},
+                               {"planet", copy.maxPlanetId}});
   FinishChoice(true);
 }
 
@@ -426,18 +463,19 @@ void AccountSystem::FinishHeldSwitchOnceOnline() {
 }
 
 bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog) {
-  static engine::Ref<DlgDataVersionSelect> shown;
   if (TakeSignedInPlayersGame()) return false;
   if (preferences::HasKey(kKeyGameChoice)) {
+    // A choice of the cloud's game that has not finished keeps its question on screen, in any run, so that the game
+    // that it replaces is not played meanwhile.
+    const Json choice = StoredObject(kKeyGameChoice);
+    if (json::GetString(choice, "game") == "cloud" && json::GetString(choice, "player") == API::GameOwner()) {
+      AskForChoice(prefabDialog, RecordedCopy(choice));
+    }
     FinishChoice(false);
     return false;
   }
   ClearLeftBehind();
   if (Game::ServerDataVer() >= API::ServerDataVer()) return true;
-  if (shown && !shown->IsClosing()) return false;
-  const auto dialog = UI::ShowDialog<DlgDataVersionSelect>(prefabDialog);
-  shown = dialog;
-  dialog->OnActionUseLocal = KeepLocalDataAndUpload;
-  dialog->OnActionUseServer = DownloadDataAndReload;
+  AskForChoice(prefabDialog, CopySummary::OfSession());
   return false;
 }

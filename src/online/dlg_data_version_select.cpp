@@ -26,24 +26,44 @@ DlgDataVersionSelect::DlgDataVersionSelect() {
   canUseBackClose = false;
 }
 
+CopySummary CopySummary::OfSession() {
+  return {.version = API::ServerDataVer(), .hc = API::ServerCurHC(), .maxPlanetId = API::ServerMaxPlanetId()};
+}
+
 void DlgDataVersionSelect::OnBegin() {
   Dialog::OnBegin();
-  const auto serverHC = platform::ParseDouble(API::ServerCurHC());
-  txtServerHC->SetText(serverHC ? Util::FormatMoney(*serverHC) : API::ServerCurHC());
-  txtServerMaxPlanetId->SetText(API::ServerMaxPlanetId());
-  txtServerDataVer->SetText(DateLine(Util::DateTimeByTimestamp(API::ServerDataVer())));
+  ShowFigures();
+  VXAnalytics::ProgressionSyncDataFromGS(GAProgressionStatus::Start);
+}
+
+void DlgDataVersionSelect::ShowFigures() {
+  const auto serverHC = platform::ParseDouble(copy_.hc);
+  txtServerHC->SetText(serverHC ? Util::FormatMoney(*serverHC) : copy_.hc);
+  txtServerMaxPlanetId->SetText(copy_.maxPlanetId);
+  txtServerDataVer->SetText(DateLine(Util::DateTimeByTimestamp(copy_.version)));
 
   txtLocalHC->SetText(Util::FormatMoney(Game::player->HC()));
   txtLocalMaxPlanetId->SetText(platform::NumberText(Game::statistic->maxHistoryPlanetId));
   txtLocalDataVer->SetText(DateLine(platform::clock::UtcNow()));
-  VXAnalytics::ProgressionSyncDataFromGS(GAProgressionStatus::Start);
 }
 
-void DlgDataVersionSelect::OnBtnUseLocal() { Choose(GAProgressionStatus::Fail, OnActionUseLocal); }
-void DlgDataVersionSelect::OnBtnUseServer() { Choose(GAProgressionStatus::Complete, OnActionUseServer); }
+void DlgDataVersionSelect::ShowCopy(const CopySummary& copy) {
+  copy_ = copy;
+  if (txtUnreachable) txtUnreachable->node().SetActive(false);
+  if (txtServerHC) ShowFigures();
+}
 
-void DlgDataVersionSelect::Choose(GAProgressionStatus outcome, const std::function<void()>& action) {
-  VXAnalytics::ProgressionSyncDataFromGS(outcome);
-  if (action) action();
+void DlgDataVersionSelect::ShowUnreachable() {
+  if (txtUnreachable) txtUnreachable->node().SetActive(true);
+}
+
+void DlgDataVersionSelect::OnBtnUseLocal() {
+  VXAnalytics::ProgressionSyncDataFromGS(GAProgressionStatus::Fail);
+  if (OnActionUseLocal) OnActionUseLocal();
   Close();
+}
+
+void DlgDataVersionSelect::OnBtnUseServer() {
+  VXAnalytics::ProgressionSyncDataFromGS(GAProgressionStatus::Complete);
+  if (OnActionUseServer) OnActionUseServer();
 }

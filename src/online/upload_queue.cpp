@@ -1,9 +1,11 @@
 #include "online/upload_queue.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,20 @@ constexpr const char* kKeyPendingScore = "pendingScore";
 /// How long the queue waits before it tries again a server that could not be reached, at first and at the most.
 constexpr double kFirstRetrySeconds = 2;
 constexpr double kLongestRetrySeconds = 30;
+/// A stored queue is a few hundred characters. A longer one was not written by the game, and is read as damaged.
+constexpr size_t kLongestStoredQueue = 16 << 10;
+
+/// The keys of the sections that the server keeps of every game, in the order of `SyncedSections`.
+constexpr std::array kSyncedKeys{
+    Config::KEY_D_STATISTIC,       Config::KEY_D_SHIP,         Config::KEY_D_SKILL_SYS,
+    Config::KEY_D_ALIEN_SYS,       Config::KEY_D_PLAYER,       Config::KEY_D_PLANET_SYS,
+    Config::KEY_D_RESEARCH_SYS,    Config::KEY_D_BUILDING_SYS, Config::KEY_D_ACHIEVEMENT_SYS,
+    Config::KEY_D_DAILYREWARD_SYS, Config::KEY_D_TASK_SYS,
+};
+
+bool IsSyncedKey(std::string_view key) {
+  return std::ranges::any_of(kSyncedKeys, [key](const char* synced) { return key == synced; });
+}
 
 /// The sections that the server keeps of every game.
 Json SyncedSections() {
@@ -94,10 +110,12 @@ struct Parts {
 
   Json ToJson() const { return {{"whole", whole}, {"sections", sections}, {"holdings", holdings}}; }
 
+  /// Only the names of synced sections are read: any other name is one that the server does not know, which would
+  /// keep the write from ever landing. So what is read holds each section at most once.
   static Parts From(const Json& stored) {
     Parts parts{.whole = json::GetBool(stored, "whole"), .holdings = json::GetBool(stored, "holdings")};
     for (const Json& key : json::GetArray(stored, "sections")) {
-      if (key.is_string() && !key.get_ref<const std::string&>().empty()) parts.AddSection(key.get<std::string>());
+      if (key.is_string() && IsSyncedKey(key.get_ref<const std::string&>())) parts.AddSection(key.get<std::string>());
     }
     return parts;
   }
@@ -115,13 +133,25 @@ struct Stored {
   std::optional<Write> sending;
 };
 
+/// What waits, as stored. A record that the game did not write as it stands, too long, unreadable, or with a write on
+/// its way that lacks its name or version, is read as a change of the whole game: a write of the game as it is now
+/// puts the copy right whatever the record held, and nothing is lost.
 Stored Load() {
-  const Json queue = json::AsObject(json::Parse(preferences::GetString(kKeyUploadQueue)).value_or(Json()));
-  Stored stored{.asked = Parts::From(json::Member(queue, "asked"))};
-  const Json& sending = json::Member(queue, "sending");
-  if (!json::GetString(sending, "name").empty()) {
-    stored.sending = Write{json::GetString(sending, "name"), json::GetInt64(sending, "over"), Parts::From(sending)};
-  }
+  if (!preferences::HasKey(kKeyUploadQueue)) return {};
+  const std::string text = preferences::GetString(kKeyUploadQueue);
+  const std::optional<Json> parsed = text.size() <= kLongestStoredQueue ? json::Parse(text) : std::nullopt;
+  const Stored damaged{.asked = {.whole = true}};
+  if (!parsed || !parsed->is_object()) return damaged;
+  Stored stored{.asked = Parts::From(json::Member(*parsed, "asked"))};
+  const Json& sending = json::Member(*parsed, "sending");
+  if (sending.is_null()) return stored;
+  const Json& name = json::Member(sending, "name");
+  const Json& over = json::Member(sending, "over");
+  if (!name.is_string() || name.get_ref<const std::string&>().empty() || !over.is_number_integer()) return damaged;
+  Parts parts = Parts::From(sending).AsOneWrite();
+  // A write of nothing, such as one whose only section is not synced, goes as the whole game under its own name.
+  if (parts.Empty()) parts.whole = true;
+  stored.sending = Write{name.get<std::string>(), over.get<int64_t>(), std::move(parts)};
   return stored;
 }
 
@@ -274,6 +304,26 @@ void Landed(const std::string& name, const Json& status) {
   Pump();
 }
 
+/// The server cannot read the write `name` as it stands, and never will: it is made anew, as the whole game under a
+/// name of its own. A whole game that is refused as well is tried again later, so that nothing holds the queue.
+void Remake(const std::string& name, const Reply& reply) {
+  platform::log::Warning("An upload was refused as malformed, and is made anew as the whole game: {}",
+                         reply.ErrorsText());
+  bool wasWhole = false;
+  {
+    const preferences::Transaction together;
+    online::NoteWriteRefused(name);
+    Stored stored = Load();
+    wasWhole = stored.sending && stored.sending->parts.whole;
+    if (stored.sending) stored.asked.Add(stored.sending->parts);
+    stored.asked.whole = true;
+    stored.sending.reset();
+    Store(stored);
+  }
+  if (wasWhole) return RetryLater();
+  Pump();
+}
+
 void OnReply(const std::string& name, const std::string& playerId, const Reply& reply) {
   TheRun().sending = false;
   if (!IsOnItsWay(name)) return Pump();
@@ -293,11 +343,12 @@ void OnReply(const std::string& name, const std::string& playerId, const Reply& 
     EndWrite(name, false);
     // The copy holds a later write of this game's own, whose reply was lost: the game descends from it, and goes on.
     if (Game::ServerDataVer() >= API::ServerDataVer()) return Pump();
+    // Another device's: the player has been asked which game to keep, as on the push of that write.
     platform::log::Info("Upload refused: the server's copy is {}, ours {}", API::ServerDataVer(),
                         Game::ServerDataVer());
-    AnswerWaiters(Outcome::CopyNewer);
-    return NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
+    return AnswerWaiters(Outcome::CopyNewer);
   }
+  if (json::GetString(errors, "error") == "BAD_REQUEST") return Remake(name, reply);
   // Whatever else went wrong, a lost reply, a server that is not itself or a reply that cannot be read, the write is
   // sent again later under its own name, which tells the server whether it has landed meanwhile: it is never dropped.
   platform::log::Info("Upload not answered, to be sent again: {}", reply.ErrorsText());
@@ -323,13 +374,14 @@ void Send() {
       run.sending = false;
       return AnswerWaiters(Outcome::NotUploaded);
     }
-    // Another device wrote the copy after the one that the game descends from, as the player has been told: the
-    // writes wait for their choice of game.
+    // Another device wrote the copy after the one that the game descends from: the writes wait for the player's
+    // choice of game, which they are asked for now if nothing has asked them yet.
     if (!stored.sending && API::ServerDataVer() > Game::ServerDataVer()) {
       platform::log::Info("Upload withheld: the server's copy is {}, ours {}", API::ServerDataVer(),
                           Game::ServerDataVer());
       run.sending = false;
-      return AnswerWaiters(Outcome::CopyNewer);
+      AnswerWaiters(Outcome::CopyNewer);
+      return NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
     }
     const Write write = NextWrite(stored);
     ++run.writesSent;

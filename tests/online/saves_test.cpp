@@ -312,8 +312,13 @@ TEST_F(CloudSave, ASwitchThatCannotSaveTheGameInTheCloudFirstAsksAndStaysWhenTol
       AccountSystem::LoginAccount("nova@example.com", "nova's key");
       Settle();
       const auto& dialogs = Game::UI->showingDlgs;
-      ASSERT_EQ(dialogs.size(), 1u);
+      ASSERT_FALSE(dialogs.empty());
       EXPECT_EQ(dialogs.back()->textContent->text(), L10N::T("TEXT_SWITCH_CLOUD_NEWER"));
+      // Beneath it there is at most the choice of game that the game asked for once it learnt of the newer copy.
+      for (size_t below = 0; below + 1 < dialogs.size(); ++below) {
+        EXPECT_NE(dynamic_cast<DlgDataVersionSelect*>(&*dialogs[below]), nullptr);
+      }
+      EXPECT_LE(dialogs.size(), 2u);
       (*dialogs.back().*answer)();
       Settle();
     };

@@ -48,9 +48,11 @@ class TwoDevices : public testing::Test {
     ASSERT_EQ(b.State()["alienSys"], a.State()["alienSys"]);
 
     b.TapSky(3);
+    a.TapSky(1);
     b.ReturnToEarth();
     ASSERT_EQ(b.Game(), kGameOfB);
-    a.TapSky(1);
+    // A learns of B's write, and asks at once which game to keep.
+    EXPECT_NO_THROW(a.Do("until DlgDataVersionSelect 10"));
     a.Quit();
     b.Quit();
   }

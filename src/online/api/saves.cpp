@@ -171,7 +171,15 @@ void online::OnSyncDataVer(const Json& data) {
 
   // This game wrote that version itself, and the reply may never have arrived. A game that no longer holds the write,
   // such as a copy of the data folder put back, is asked which game to keep.
-  if (HoldsWrite(json::GetString(data, "copyId"))) AnnounceServerVersion(json::GetString(data, "userId"));
+  const std::string player = json::GetString(data, "userId");
+  if (HoldsWrite(json::GetString(data, "copyId"))) AnnounceServerVersion(player);
+  // Another device wrote the copy after the one that the game descends from. The player is asked which game to keep
+  // as soon as the game learns of it, while they play, and not only when the game next writes: until they choose,
+  // nothing of the game reaches the copy.
+  if (!player.empty() && player == API::GameOwner() && API::PlaysOwnGame() &&
+      API::ServerDataVer() > Game::ServerDataVer()) {
+    NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
+  }
 }
 
 int64_t API::ServerDataVer() { return CurrentSession()._serverDataVer; }

@@ -122,6 +122,8 @@ void BuildDataVersionSelect(Node& root) {
   dialog.txtServerHC = named(server.gems, "txtServerHC");
   server.card.PrimaryButton("OnBtnUseServer", "SYNC_DATA_USE_SERVER", "download")
       .OnClick(dialog, &DlgDataVersionSelect::OnBtnUseServer);
+  dialog.txtUnreachable =
+      server.card.Paragraph("txtUnreachable").Key("SYNC_DATA_UNREACHABLE").Ink(color::kBadge).Hidden();
 
   const SavedGameCard local = AddSavedGameCard(body, "phone", color::kReward, "SYNC_DATA_LOCAL");
   dialog.txtLocalDataVer = named(local.date, "txtLocalDataVer");
