@@ -1,0 +1,204 @@
+// Two devices of one player, seen from outside on the real clock: a device that another has overtaken asks which game
+// to keep while it plays, and a choice of the cloud's game that can't load yet keeps its question, so that nothing is
+// played in a game that is about to be replaced.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+#include "driver/driver.h"
+#include "scenarios/devices.h"
+#include "support/wire_cut.h"
+
+namespace {
+
+constexpr int kGems = 5000;
+constexpr int kAlienPrice = 50;
+
+/// Nova plays on device A, where she made her account, and on device B, which logged in to it. Each has Gems to spend.
+class OneGameOnTwoDevices : public testing::Test {
+ protected:
+  void SetUp() override {
+    Json game = Driver::Fixture("late");
+    game["player"]["name"] = "Nova";
+    game["player"]["rmb"] = std::to_string(kGems);
+    a.emplace("a", wire.Url(), game);
+    a->Bind(kNova);
+    novaId = a->PlayerId();
+    b.emplace("b", backend, Driver::Fixture("early"));
+    b->LogIn(kNova);
+    ASSERT_EQ(b->Gems(), kGems);
+    a->Do("run 1");
+  }
+
+  void TearDown() override {
+    for (auto* device : {&a, &b}) {
+      if (*device) (*device)->Quit();
+    }
+  }
+
+  static void OpenTheMarket(Device& device) {
+    device.Tap("UIMenuBar/menuTglAlien");
+    device.Tap("UIAlienList/transMarketButton");
+  }
+
+  /// Buys the first alien on offer, a spend of Gems that is uploaded at once.
+  static void BuyAnAlien(Device& device) {
+    device.Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
+    device.Do("until DlgLootInfo/ButtonClose");
+    device.Do("tap DlgLootInfo/ButtonClose");
+    device.Do("gone DlgLootInfo");
+  }
+
+  /// Plays on until the device asks which game to keep, for at most `seconds` of real time.
+  static testing::AssertionResult AskedWithin(Device& device, double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+      if (device.IsShown("DlgDataVersionSelect")) return testing::AssertionSuccess();
+      device.Do("run 0.2");
+    }
+    return testing::AssertionFailure() << "not asked within " << seconds << " s";
+  }
+
+  static int Questions(Device& device) {
+    int questions = 0;
+    const Json screen = device.Do("screen");
+    for (const Json& dialog : screen["dialogs"]) questions += dialog == "DlgDataVersionSelect";
+    return questions;
+  }
+
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  test::WireCut wire{backend.Url()};
+  std::string novaId;
+  std::optional<Device> a;
+  std::optional<Device> b;
+};
+
+TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOnce) {
+  OpenTheMarket(*a);
+  OpenTheMarket(*b);
+  BuyAnAlien(*b);
+  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems - kAlienPrice; ++wait) b->Do("run 0.5");
+  ASSERT_EQ(CopyGems(novaId), kGems - kAlienPrice);
+
+  // A learns of B's write from its push, and asks at the latest at its next purchase, which can no longer be made.
+  EXPECT_TRUE(AskedWithin(*a, 5));
+  EXPECT_THROW(BuyAnAlien(*a), DriverError) << "A plays on in a game that the copy has overtaken";
+  a->Do("run 60");
+  EXPECT_EQ(Questions(*a), 1);
+  EXPECT_EQ(CopyGems(novaId), kGems - kAlienPrice) << "A wrote over B's write";
+
+  a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems; ++wait) a->Do("run 0.5");
+  EXPECT_EQ(CopyGems(novaId), kGems) << "A's game did not replace the copy";
+
+  // So B is overtaken in its turn, and asks.
+  EXPECT_TRUE(AskedWithin(*b, 5));
+  EXPECT_THROW(BuyAnAlien(*b), DriverError);
+  b->Do("run 10");
+  EXPECT_EQ(Questions(*b), 1);
+  b->Reload("DlgDataVersionSelect/OnBtnUseServer");
+  EXPECT_EQ(b->Gems(), kGems) << "B has not A's game";
+  EXPECT_FALSE(b->IsShown("DlgDataVersionSelect"));
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect")) << "A is asked about its own write";
+
+  // Each plays on in the one game, and its purchases reach the copy without a question.
+  OpenTheMarket(*b);
+  BuyAnAlien(*b);
+  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems - kAlienPrice; ++wait) b->Do("run 0.5");
+  EXPECT_EQ(CopyGems(novaId), kGems - kAlienPrice);
+}
+
+/// Where the device stands when the link comes back after a "Load the cloud game" that could not reach the server.
+enum class Then { PlaysOn, IsKilledAndStartsWithoutTheServer };
+
+class ACloudGameThatCannotLoadYet : public OneGameOnTwoDevices, public testing::WithParamInterface<Then> {};
+
+TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlayedMeanwhile) {
+  OpenTheMarket(*b);
+  BuyAnAlien(*b);
+  b->Quit();
+  b.reset();
+  a->Quit();
+  a.emplace("a", wire.Url());
+  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect"));
+  const int gemsOfA = a->Gems();
+  ASSERT_EQ(gemsOfA, kGems);
+
+  // The link drops, and the player takes the cloud's game.
+  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+  wire.SetDown(true);
+  wire.DropCutConnections();
+  a->Tap("DlgDataVersionSelect/OnBtnUseServer");
+  a->Do("run 5");
+  EXPECT_TRUE(a->IsShown("DlgDataVersionSelect")) << "the question went while its choice can't be made";
+  EXPECT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable")) << "nothing says why the game stays";
+  EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError) << "the game that is to be replaced can be played";
+
+  if (GetParam() == Then::IsKilledAndStartsWithoutTheServer) {
+    a->Kill();
+    a.emplace("a", kNoServer);
+    a->Do("run 3");
+    EXPECT_TRUE(a->IsShown("DlgDataVersionSelect")) << "the recorded choice was forgotten";
+    EXPECT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+    EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError);
+    a->Quit();
+    a.emplace("a", wire.Url());
+  }
+  a->Do("away 3600");
+  EXPECT_TRUE(a->IsShown("DlgDataVersionSelect"));
+  EXPECT_EQ(a->Gems(), gemsOfA);
+
+  // The link comes back, and the choice is made: the cloud's game comes in, with nothing played since lost.
+  wire.Disarm();
+  wire.SetDown(false);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (a->Gems() != kGems - kAlienPrice && std::chrono::steady_clock::now() < deadline) a->Do("run 0.5");
+  a->Do("until PlayScene");
+  a->Do("run 1");
+  EXPECT_EQ(a->Gems(), kGems - kAlienPrice) << "the cloud's game never came";
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+  EXPECT_EQ(CopyGems(novaId), kGems - kAlienPrice);
+}
+
+TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
+  OpenTheMarket(*b);
+  BuyAnAlien(*b);
+  b->Quit();
+  b.reset();
+  a->Quit();
+  a.emplace("a", wire.Url());
+  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect"));
+  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+  wire.SetDown(true);
+  wire.DropCutConnections();
+  a->Tap("DlgDataVersionSelect/OnBtnUseServer");
+  a->Do("run 5");
+  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+
+  a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  a->Do("until Dialog/ButtonConfirm");  // The keeping waits for the server too, and says so.
+  a->Tap("Dialog/ButtonConfirm");
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+  // Two purchases, so that the game is told from the copy that B wrote.
+  OpenTheMarket(*a);
+  BuyAnAlien(*a);
+  BuyAnAlien(*a);
+  wire.Disarm();
+  wire.SetDown(false);
+  for (int wait = 0; wait < 60 && CopyGems(novaId) != kGems - 2 * kAlienPrice; ++wait) a->Do("run 0.5");
+  EXPECT_EQ(a->Gems(), kGems - 2 * kAlienPrice) << "the game on the device was replaced after all";
+  EXPECT_EQ(CopyGems(novaId), a->Gems()) << "the kept game never reached the copy";
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, ACloudGameThatCannotLoadYet,
+                         testing::Values(Then::PlaysOn, Then::IsKilledAndStartsWithoutTheServer), [](const auto& info) {
+                           return info.param == Then::PlaysOn ? std::string("InTheSameRun")
+                                                              : std::string("AfterAKillAndAStartWithoutTheServer");
+                         });
+
+}  // namespace
