@@ -26,7 +26,8 @@ void PrintTo(const DamagedQueue& queue, std::ostream* out) { *out << queue.name;
 
 std::string ManyNames() {
   std::string names;
-  for (int name = 0; name < 60000; ++name) names += (name ? ",\"" : "\"") + std::string(name % 2 ? "ship" : "x") + "\"";
+  for (int name = 0; name < 60000; ++name) names += "\"section" + std::to_string(name) + "\",";
+  names += "\"ship\"";
   return R"({"asked":{"whole":false,"sections":[)" + names + R"(],"holdings":false}})";
 }
 

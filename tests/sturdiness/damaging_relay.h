@@ -27,11 +27,15 @@ class DamagingRelay {
   /// When set, what comes back for a request is what this makes of the reply instead; it is called on the relay's
   /// thread before `damaging` is looked at.
   std::function<Json(const Json& request, const Json& reply)> rewrite;
+  /// When set, what reaches the backend in place of each request; it is called on the relay's thread.
+  std::function<Json(const Json& request)> rewriteRequest;
 
  private:
   void Relay(server::ConnectionId game, const std::string& request) {
     // The refusal of this second request marks the end of the pushes that follow the reply to the first.
-    backend_.SendFrame(request);
+    backend_.SendFrame(rewriteRequest
+                           ? platform::json::Print(rewriteRequest(platform::json::Parse(request).value_or(Json())))
+                           : request);
     backend_.SendFrame(R"({"id":"end"})");
     std::vector<server::Output> outputs;
     for (auto frame = backend_.ReadFrame(); frame && platform::json::Member(*frame, "id") != "end";
