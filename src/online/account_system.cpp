@@ -30,6 +30,7 @@
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
+#include "ui/offline/ui_offline_income.h"
 
 using Tarnwell::L10N;
 using Tarnwell::UI;
@@ -434,7 +435,18 @@ void AccountSystem::TryUploadDataFirstTime() {
 
 void AccountSystem::DownloadDataAndReload() { Choose("cloud"); }
 
-void AccountSystem::KeepLocalDataAndUpload() { Choose("device"); }
+void AccountSystem::KeepLocalDataAndUpload() {
+  Choose("device");
+  // The game on the device stays, and its welcome back, held while it was to be replaced, is shown now.
+  UIOfflineIncome::TryShowOfflineIncomeFromPause(false);
+}
+
+bool AccountSystem::GameAwaitsReplacement() {
+  const Json choice = StoredObject(kKeyGameChoice);
+  const bool cloudChosen =
+      json::GetString(choice, "game") == "cloud" && json::GetString(choice, "player") == API::GameOwner();
+  return cloudChosen || !API::SwitchTarget().empty();
+}
 
 bool AccountSystem::TakeSignedInPlayersGame() {
   if (API::SwitchTarget().empty()) return false;

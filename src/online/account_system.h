@@ -46,6 +46,9 @@ class AccountSystem {
   /// Has such a switch, and a choice of game that was cut off, go on whenever the backend can be reached again, in any
   /// run.
   static void FinishHeldSwitchOnceOnline();
+  /// Whether a step that the player began is to replace the game on the device: a "Load the cloud game" that has not
+  /// been finished, or a switch whose new game has not come. Nothing is to be played in that game meanwhile.
+  static bool GameAwaitsReplacement();
   /// True when the local game is up to date. Otherwise it shows `prefabDialog`, a `DlgDataVersionSelect`, to let the
   /// player choose a copy.
   static bool CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog);

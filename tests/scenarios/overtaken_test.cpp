@@ -150,6 +150,7 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
   }
   a->Do("away 3600");
   EXPECT_TRUE(a->IsShown("DlgDataVersionSelect"));
+  EXPECT_FALSE(a->IsShown("UIOfflineIncome")) << "a game about to be replaced offers its welcome back";
   EXPECT_EQ(a->Gems(), gemsOfA);
 
   // The link comes back, and the choice is made: the cloud's game comes in, with nothing played since lost.

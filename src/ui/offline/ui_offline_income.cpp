@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/ship/offline_income.h"
+#include "online/account_system.h"
 #include "services/ads/ad_manager.h"
 #include "services/ads/ad_video_controller.h"
 #include "services/analytics/vx_analytics.h"
@@ -13,6 +14,8 @@
 
 void UIOfflineIncome::TryShowOfflineIncomeFromPause(bool fromPause) {
   if (fromPause) Game::offlineIncome->CalcIncome();
+  // A game that is about to be replaced greets no one: the panel waits until the game stays, if it does.
+  if (AccountSystem::GameAwaitsReplacement()) return;
   if (!Game::offlineIncome->TakeShowOfflineIncome()) return;
 
   if (_instance) {
