@@ -8,6 +8,7 @@
 
 #include "engine/time.h"
 #include "engine/world.h"
+#include "online/upload_queue.h"
 #include "platform/backend_client.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -15,6 +16,12 @@
 #include "templates/catalogue.h"
 
 namespace app {
+namespace {
+
+/// How long a player who leaves the game waits, at most, for what they leave to reach the copy.
+constexpr double kLeavingSeconds = 2;
+
+}  // namespace
 
 Application::Application(Options options) : options_(std::move(options)) { platform::Start(options_.platform); }
 
@@ -63,11 +70,16 @@ void Application::Idle() { platform::Poll(); }
 void Application::SetPaused(bool paused) {
   paused_ = paused;
   engine::World::Pause(paused);
+  // The player may not come back, or come back on another device.
+  if (paused) upload_queue::GameLeft();
 }
 
 void Application::Quit() {
   if (std::exchange(hasQuit_, true)) return;
+  // The world is ending, and what answers meanwhile opens nothing.
+  engine::World::RequestQuit();
   if (!paused_) SetPaused(true);
+  upload_queue::AwaitAll(kLeavingSeconds);
   engine::World::Shutdown();
   platform::Backend().Close();
   embeddedServer_.reset();

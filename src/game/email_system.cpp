@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/save_fields.h"
+#include "online/upload_queue.h"
 #include "services/operate_log/operate_log_manager.h"
 
 namespace json = platform::json;
@@ -119,7 +120,10 @@ void EmailSystem::AddEmail(Email email) {
 
 void EmailSystem::ReadEmail(std::shared_ptr<Email> email, double& amountHC, std::vector<const SDAlien*>& aliens) {
   if (std::erase(emails, email) > 0) {
-    for (const EmailAttachment& attachment : email->attachments) Grant(attachment, amountHC, aliens);
+    // The server forgets the mail once the game has saved it.
+    upload_queue::Granted([&] {
+      for (const EmailAttachment& attachment : email->attachments) Grant(attachment, amountHC, aliens);
+    });
     OperateLogManager::Instance().LogReadEmail(std::to_string(email->id), email->sendTime);
   }
   NotificationCenter::PostEvent(Notify_EmailSystemHaveReadEmail, this);

@@ -140,8 +140,9 @@ void Game::CreateGOSkillManager() { goSkillRunner = node().AddChild("GOSkillRunn
 void Game::ListenToBackend() {
   ListenWhileAlive(Config::Notify_ServerDataVerChanged, &OnServerDataVerChanged);
   ListenWhileAlive(Config::Notify_ServerCopyNewer, [] {
-    // A switch that meets a newer copy asks on its own whether to go on without the game.
-    if (engine::World::SceneName() == "PlayScene" && !API::Switching()) {
+    // A switch that meets a newer copy asks on its own whether to go on without the game. A game that is ending asks
+    // at its next start.
+    if (engine::World::SceneName() == "PlayScene" && !API::Switching() && !engine::World::IsQuitRequested()) {
       AccountSystem::CheckLocalDateVerAvalidity(engine::LoadPrefab("Dialogs/DlgDataVersionSelect"));
     }
   });

@@ -7,13 +7,14 @@
 #include "game/aliens/alien_system.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "online/upload_queue.h"
 #include "platform/preferences.h"
 #include "scene/skills/go_skill_runner.h"
 #include "services/offers/pack_controllers.h"
 
-void GrantOffer(const SDShopItem& item) {
-  // The bought flag and the saved game that holds the goods are stored together.
-  const platform::preferences::Transaction together;
+namespace {
+
+void GrantItem(const SDShopItem& item) {
   Player& player = *Game::player;
   switch (item.type) {
     case SDShopItem::ItemType::HC:
@@ -34,6 +35,15 @@ void GrantOffer(const SDShopItem& item) {
       player.SetIsVIP(true);
       break;
   }
+}
+
+}  // namespace
+
+void GrantOffer(const SDShopItem& item) {
+  // The bought flag and the saved game that holds the goods are stored together.
+  const platform::preferences::Transaction together;
+  // The store hands a purchase over once.
+  upload_queue::Granted([&item] { GrantItem(item); });
   // A purchase must not wait for the next autosave.
   Game::SaveData();
   if (item.type != SDShopItem::ItemType::HC) NotificationCenter::PostEvent(Config::Notify_ShopBuyItemSuccess, &item);

@@ -1,11 +1,16 @@
 #include "online/upload_queue.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -31,6 +36,7 @@
 #include "online/api/session.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/platform.h"
 #include "platform/preferences.h"
 
 namespace json = platform::json;
@@ -47,6 +53,10 @@ namespace {
 constexpr const char* kKeyUploadQueue = "Key_UploadQueue";
 /// The section of a player's copy that holds the score that they left pending on a device.
 constexpr const char* kKeyPendingScore = "pendingScore";
+/// What the copy holds of the game, as far as this game knows: under "sections", a digest of each synced section as
+/// it last reached the copy; under "player" and "version", whose copy that is and the version that it made. A record of
+/// another player or version, or none, as in older games, tells nothing, and every section counts as changed.
+constexpr const char* kKeyLandedSections = "Key_LandedSections";
 /// How long the queue waits before it tries again a server that could not be reached, at first and at the most.
 constexpr double kFirstRetrySeconds = 2;
 constexpr double kLongestRetrySeconds = 30;
@@ -80,6 +90,23 @@ Json SyncedSections() {
       Game::dailyRewardSys->JObjOfSync(),
       Game::taskSys->JObjOfSync(),
   });
+}
+
+/// A digest of a section's contents, which tells whether it has changed.
+std::string Digest(Json value) {
+  // Every reading of the player stamps it with the moment, which is no change of the game.
+  if (value.is_object()) value.erase("dateLastSave");
+  uint64_t hash = 0xcbf29ce484222325;  // FNV-1a
+  for (const char byte : json::Print(value)) hash = (hash ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+  return fmt::format("{:016x}", hash);
+}
+
+/// The digest of each of `sections`, entries of a write as `SyncedSections()` gives them, by its key.
+Json Digests(const Json& sections) {
+  Json digests = Json::object();
+  for (const Json& section : sections)
+    digests[json::GetString(section, "key")] = Digest(json::Member(section, "value"));
+  return digests;
 }
 
 /// What a write holds, or what has been asked for.
@@ -186,6 +213,12 @@ struct Run {
   };
   std::vector<Waiter> waiters;
   int writesSent = 0;
+  /// The last write made in this run, and the digests of what the last one sent held: known only for a write made in
+  /// this run and sent once, since the copy may hold the first sending of a write sent again.
+  std::string madeName;
+  std::string sentName;
+  Json sentDigests;
+  bool sentKnown = false;
 };
 
 Run& TheRun() {
@@ -194,6 +227,52 @@ Run& TheRun() {
 }
 
 void Pump();
+
+/// Keeps the digests of what the write `name` holds as it goes.
+void NoteSent(const std::string& name, const Json& sections) {
+  Run& run = TheRun();
+  run.sentKnown = run.madeName == name && run.sentName != name;
+  run.sentName = name;
+  run.sentDigests = Digests(sections);
+}
+
+/// The record of what the copy holds, when it is of the game's player and the version that the game descends from.
+Json LandedSections() {
+  const Json record = json::AsObject(json::Parse(preferences::GetString(kKeyLandedSections)).value_or(Json()));
+  if (json::GetString(record, "player") != API::GameOwner() ||
+      json::GetInt64(record, "version") != Game::ServerDataVer()) {
+    return Json::object();
+  }
+  return json::AsObject(json::Member(record, "sections"));
+}
+
+/// The write `name` has landed, and made `version` of the copy: the record takes in what it held, or forgets it when
+/// that is not known. Before the game takes the version.
+void RecordLanded(const std::string& name, int64_t version) {
+  Run& run = TheRun();
+  Json sections = LandedSections();
+  if (run.sentName == name && run.sentKnown) {
+    sections.update(run.sentDigests);
+  } else if (run.sentName == name) {
+    for (const auto& [key, digest] : run.sentDigests.items()) sections.erase(key);
+  } else {
+    sections = Json::object();
+  }
+  preferences::SetString(kKeyLandedSections,
+                         json::Print({{"player", API::GameOwner()}, {"version", version}, {"sections", sections}}));
+}
+
+/// Whether the copy holds every synced section as the game has it now, or will once the write on its way lands.
+bool CopyHoldsTheGame(const Stored& stored) {
+  Json held = LandedSections();
+  const Run& run = TheRun();
+  if (stored.sending && stored.sending->name == run.sentName && run.sentKnown) held.update(run.sentDigests);
+  const Json now = Digests(SyncedSections());
+  for (const auto& [key, digest] : now.items()) {
+    if (json::Member(held, key) != digest) return false;
+  }
+  return true;
+}
 
 /// Answers the waiters whose changes have all landed, or every waiter with a failure.
 void AnswerWaiters(std::optional<Outcome> failure = std::nullopt) {
@@ -244,10 +323,12 @@ Request RequestFor(const Write& write) {
       for (const Json& section : SyncedSections()) {
         if (json::GetString(section, "key") == key) value = json::Member(section, "value");
       }
+      NoteSent(write.name, Json::array({{{"key", key}, {"value", value}}}));
       return std::move(Request::Event("UploadData", {{"Key", key}, {"Value", value}})
                            .LoggedAs("Error Saving Player Data...>>key:" + key));
     }
     Json sections = SyncedSections();
+    NoteSent(write.name, sections);
     if (write.parts.holdings) {
       sections.push_back({{"key", Config::KEY_D_EMAIL_SYS}, {"value", Game::emailSys->dumpJson()}});
       if (Json pending = API::PendingScore(); !pending.is_null()) {
@@ -268,6 +349,7 @@ Write NextWrite(Stored& stored) {
   stored.asked = {};
   Store(stored);
   TheRun().inWrite = TheRun().asked;
+  TheRun().madeName = stored.sending->name;
   return *stored.sending;
 }
 
@@ -293,6 +375,7 @@ void Landed(const std::string& name, const Json& status) {
     const preferences::Transaction together;
     online::NoteWriteLanded(name);
     online::TakeSaveReply(status);
+    RecordLanded(name, json::GetInt64(status, Config::KEY_D_SERVER_DATA_VER));
     // The next write names the version that this one made.
     Game::SetServerDataVer(json::GetInt64(status, Config::KEY_D_SERVER_DATA_VER));
     EndWrite(name, true);
@@ -436,6 +519,42 @@ void AfterAll(std::function<void(Outcome)> done) {
   Run& run = TheRun();
   run.waiters.push_back({run.asked, std::move(done)});
   PumpSoon();
+}
+
+void GameLeft() {
+  if (!Tarnwell::Game::instance || !Game::Root().IsReady() || API::GameOwner().empty() || API::Switching()) return;
+  // The player is asked at the next start, and nothing of this game may replace the other device's meanwhile.
+  if (API::ServerDataVer() > Game::ServerDataVer()) return;
+  if (!CopyHoldsTheGame(Load())) Ask({.whole = true});
+  // The frames may end now, or stand still for long.
+  TheRun().pumpDue = false;
+  Pump();
+}
+
+void Granted(const std::function<void()>& grant) {
+  const Json before = Digests(SyncedSections());
+  grant();
+  Parts changed;
+  const Json after = Digests(SyncedSections());
+  for (const auto& [key, digest] : after.items()) {
+    if (json::Member(before, key) != digest) changed.AddSection(key);
+  }
+  if (!changed.Empty()) Ask(changed);
+}
+
+Outcome AwaitAll(double seconds) {
+  if (!Tarnwell::Game::instance || !Game::Root().IsReady()) return Outcome::NotUploaded;
+  // The waiter may outlive this call.
+  const auto outcome = std::make_shared<std::optional<Outcome>>();
+  AfterAll([outcome](Outcome answer) { *outcome = answer; });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  for (;;) {
+    Tick();
+    if (*outcome || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    platform::Poll();
+  }
+  return outcome->value_or(Outcome::NotUploaded);
 }
 
 void Tick() {

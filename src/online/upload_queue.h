@@ -43,6 +43,18 @@ void Redo();
 /// Calls `done` once, when everything asked for so far has reached the copy, or when the queue first meets a failure.
 void AfterAll(std::function<void(Outcome)> done);
 
+/// The player leaves the game, or it goes to the background: the whole game is asked for, and sent at once, when a
+/// synced section differs from what last reached the copy. Nothing is asked while the game is leaving its player, or
+/// once another device has written the copy after the one that the game descends from: the next start asks the player.
+void GameLeft();
+/// Runs `grant`, which takes something that the server hands out once and then forgets, and asks for the synced
+/// sections that it changed: once the mail or the claim is gone, only the copy holds what it gave.
+void Granted(const std::function<void()>& grant);
+/// For a game whose frames have ended: delivers replies, and sends what is due, until everything asked for so far has
+/// reached the copy, the queue meets a failure, or `seconds` of real time have passed. What has not gone stays stored,
+/// and goes at the next start.
+Outcome AwaitAll(double seconds);
+
 /// Once a frame: sends what has been asked for since the last one, and tries again when that is due.
 void Tick();
 /// Sends what waits, as at the start of a run.

@@ -243,6 +243,8 @@ TEST_F(SavedGame, APlayerIsToldOnceThatItCannotBeSavedAndAgainOnlyAfterItWorkedA
     d.Run(11);
     const std::string lastGood = preferences::GetString(Game::KeyGameData);
     test::ExpectError("Cannot write");
+    // Going to the background writes the copy, which the embedded backend cannot store either.
+    test::ExpectError("The backend cannot write its database");
 
     allowWrites(false);
     d.Run(11);

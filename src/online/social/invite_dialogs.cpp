@@ -14,6 +14,7 @@
 #include "online/busy_request.h"
 #include "online/illegal_words_filter.h"
 #include "online/social/social_reward.h"
+#include "online/upload_queue.h"
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
@@ -72,7 +73,11 @@ void DlgSocialGetReward::RefreshUI() {
 
 void DlgSocialGetReward::OnBtnCollect() {
   const auto onAnswer = [self = engine::Ref(this), button = btnCollect, claimed = actionClaimed](bool success) {
-    if (success) GrantSocialReward(Global::SOCIAL_INVITE_FRIEND_REWARD_HC, LogSource::INVITE, kNoSourceId, button);
+    // The server has marked the reward as claimed, and pays it no more.
+    if (success) {
+      upload_queue::Granted(
+          [&] { GrantSocialReward(Global::SOCIAL_INVITE_FRIEND_REWARD_HC, LogSource::INVITE, kNoSourceId, button); });
+    }
     if (claimed) claimed();
     if (self) self->OfferNextReward();
   };

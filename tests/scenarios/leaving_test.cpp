@@ -1,0 +1,156 @@
+// What a player leaves on a device, by leaving the game or by what the server hands out once, reaches the copy, so that
+// their other device, or a new one, goes on with it.
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "driver/driver.h"
+#include "scenarios/devices.h"
+#include "support/wire_cut.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+/// The levels of the engines in a ship's section.
+std::vector<int> EngineLevels(const Json& ship) {
+  std::vector<int> levels;
+  for (const Json& engine : ship["engines"]) levels.push_back(engine["level"]);
+  return levels;
+}
+
+std::vector<int> CopyEngineLevels(const std::string& playerId) {
+  const std::string ship = ServerHolds("SELECT json_extract(document, '$.ship') FROM saves WHERE player = ?", playerId,
+                                       std::string("{\"engines\": []}"));
+  return EngineLevels(Json::parse(ship));
+}
+
+/// The taps that a player's copy holds.
+int CopyTaps(const std::string& playerId) {
+  return std::stoi(
+      ServerHolds("SELECT json_extract(document, '$.statistic.countTapScreen') FROM saves WHERE player = ?", playerId,
+                  std::string("-1")));
+}
+
+/// Buys levels of the first engine with Coins, one at a time, which the game does not write to the copy by itself.
+void UpgradeEngine(Device& device, int levels) {
+  device.Tap("UIMenuBar/menuTglEngine");
+  for (int level = 0; level < levels; ++level) device.Tap("UIEngineCell[0]/btnUpgrade");
+  device.Tap("UIMenuBar/menuTglEngine");
+}
+
+/// Ada plays one game on two devices, and on a third that she logs in from later.
+class Leaving : public testing::Test {
+ protected:
+  void SetUp() override {
+    Device first("first", wire.Url(), Driver::Fixture("early"));
+    first.Bind();
+    adaId = first.PlayerId();
+    first.Quit();
+  }
+
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  test::WireCut wire{backend.Url()};
+  std::string adaId;
+};
+
+TEST_F(Leaving, WhatTheOtherDeviceLeftIsWhereTheFirstGoesOn) {
+  std::vector<int> left;
+  {
+    Device second("second", wire.Url(), Driver::Fixture("early"));
+    second.LogIn();
+    ASSERT_EQ(second.PlayerId(), adaId);
+    second.TapSky(1);      // The ship is launched.
+    second.Do("run 100");  // For the Coins.
+    UpgradeEngine(second, 12);
+    second.Do("run 60");
+    left = EngineLevels(second.State()["ship"]);
+    ASSERT_NE(CopyEngineLevels(adaId), left);
+    second.Quit();
+  }
+  EXPECT_EQ(CopyEngineLevels(adaId), left);
+
+  Device first("first", wire.Url());
+  ASSERT_NO_THROW(first.Do("until DlgDataVersionSelect 30")) << "the first device is not asked";
+  first.Reload("DlgDataVersionSelect/OnBtnUseServer");
+  EXPECT_EQ(EngineLevels(first.State()["ship"]), left);
+  EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
+  first.Quit();
+}
+
+/// How the server cannot be reached when the player leaves.
+enum class Unreachable { NothingListens, TheServerIsDown, TheLinkHolds };
+
+class LeavingUnreachable : public Leaving, public testing::WithParamInterface<Unreachable> {};
+
+TEST_P(LeavingUnreachable, TakesNoLongerThanTheBoundAndWhatItLeftGoesAtTheNextStart) {
+  const Unreachable unreachable = GetParam();
+  if (unreachable == Unreachable::TheServerIsDown) wire.SetDown(true);
+  int taps = 0;
+  {
+    Device first("first", unreachable == Unreachable::NothingListens ? kNoServer : wire.Url());
+    first.TapSky(4);
+    taps = first.Game().second;
+    if (unreachable == Unreachable::TheLinkHolds) wire.CutAt("\"UploadData", test::WireCut::Moment::Held);
+    first.Do("log");  // The server that cannot be reached is reported.
+    const auto start = std::chrono::steady_clock::now();
+    first.Quit();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    // The bound is 2 s; the rest is for the world to end on a busy machine.
+    EXPECT_LT(seconds, 3.5);
+    if (unreachable == Unreachable::TheLinkHolds) {
+      EXPECT_TRUE(wire.HasCut()) << "nothing was sent";
+    }
+  }
+  ASSERT_LT(CopyTaps(adaId), taps);
+  wire.SetDown(false);
+  wire.Disarm();
+  wire.Release();
+
+  Device first("first", wire.Url());
+  for (int frame = 0; frame < 200 && CopyTaps(adaId) != taps; ++frame) first.Do("run 0.1");
+  EXPECT_EQ(CopyTaps(adaId), taps);
+  EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
+  first.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, LeavingUnreachable,
+                         testing::Values(Unreachable::NothingListens, Unreachable::TheServerIsDown,
+                                         Unreachable::TheLinkHolds),
+                         [](const auto& info) {
+                           switch (info.param) {
+                             case Unreachable::NothingListens:
+                               return std::string("NothingListens");
+                             case Unreachable::TheServerIsDown:
+                               return std::string("TheServerIsDown");
+                             case Unreachable::TheLinkHolds:
+                               break;
+                           }
+                           return std::string("TheLinkHolds");
+                         });
+
+TEST_F(Leaving, AGiftReadOnALostDeviceIsInTheCopy) {
+  int gems = 0;
+  {
+    MailGems(adaId, "Gift for Ada", 50);
+    Device first("first", wire.Url());
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Ada"));
+    gems = first.Gems();
+    ASSERT_THAT(first.ReadAllMail(), ElementsAre("Gift for Ada"));
+    first.Do("run 120");  // Saved, and so acknowledged: the server forgets the mail.
+    ASSERT_EQ(first.Gems(), gems + 50);
+    first.Kill();
+  }
+  EXPECT_EQ(CopyGems(adaId), gems + 50);
+
+  Device other("other", wire.Url(), Driver::Fixture("early"));
+  other.LogIn();
+  EXPECT_EQ(other.Gems(), gems + 50);
+  EXPECT_THAT(other.ReadAllMail(), testing::IsEmpty());
+  other.Quit();
+}
+
+}  // namespace
