@@ -38,8 +38,9 @@ int CopyTaps(const std::string& playerId) {
                   std::string("-1")));
 }
 
-/// Nova plays on two devices, each with a score that the server has not had. The first leaves her for Mike, which
-/// parks her unread gift and its score in her copy; the second is then asked which game to keep.
+/// Nova plays on two devices, each with a score that the server has not had. The second's play reaches her copy as it
+/// leaves, and the first takes it in and plays on. The first then leaves her for Mike, which parks her unread gift and
+/// its score in her copy; the second is then asked which game to keep.
 class AChoiceOfGame : public TwoPlayers, public testing::WithParamInterface<ChoiceCut> {
  protected:
   void SetUp() override {
@@ -55,6 +56,9 @@ class AChoiceOfGame : public TwoPlayers, public testing::WithParamInterface<Choi
     }
     MailGems(novaId, "Gift for Nova", 50);
     Device first("nova", wire.Url());
+    first.Do("until DlgDataVersionSelect");
+    first.Reload("DlgDataVersionSelect/OnBtnUseServer");
+    ASSERT_EQ(first.Game().second, tapsOfSecond);
     ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Nova"));
     first.TapSky(kTapsOfFirst);
     tapsOfFirst = first.Game().second;
