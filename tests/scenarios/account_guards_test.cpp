@@ -159,7 +159,7 @@ TEST_F(NovaOnTwoDevices, ALoginWhoseUploadIsRefusedAsksOnlyItsOwnQuestion) {
     UploadNow(first);
     for (int second = 0; second < 10 && CopyVersion(novaId) == before; ++second) first.Do("run 1");
     ASSERT_GT(CopyVersion(novaId), before);
-    first.Quit();
+    first.Kill();  // Before its leaving writes again, with a push that the second would not lose.
   }
   second.Do("run 1");
   ASSERT_TRUE(wire.HasLostPush()) << "the first device's write was never pushed to the second";
@@ -181,7 +181,7 @@ TEST_F(TwoPlayers, AWriteThatLandsWhileThisDevicesGameIsBeingKeptIsNotReplacedAn
     Device second("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
     second.LogIn(kMike);
     second.Do("pref Key_HistoryHuman 700");
-    second.Quit();
+    second.LeaveUnwritten();
   }
   {
     Device first("mike", wire.Url());

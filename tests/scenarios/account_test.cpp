@@ -60,12 +60,13 @@ class TwoDevices : public testing::Test {
   static constexpr Progress kGameOfA{20, 103};
   static constexpr Progress kGameOfB{1, 105};
 
-  /// Starts a device again, and expects it to have that game without asking.
+  /// Starts a device again, and expects it to have that game without asking. It ends before its leaving writes the
+  /// copy, which would have the other device asked.
   void ExpectSettledOn(const std::string& name, Progress game) {
     Device device(name, backend);
     EXPECT_FALSE(device.IsShown("DlgDataVersionSelect")) << name;
     EXPECT_EQ(device.Game(), game) << name;
-    device.Quit();
+    device.Kill();
   }
 
   const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
@@ -282,7 +283,7 @@ TEST_P(KeepingThisDevice, TakesWhatAnotherDeviceLeftInTheCopyFirst) {
     Device second("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
     second.LogIn(kMike);
     second.TapSky(2);
-    second.Quit();
+    second.LeaveUnwritten();
   }
   {
     Device first("mike", wire.Url());
@@ -772,7 +773,7 @@ TEST_P(TwoPendingScores, EachCountOnceWhicheverGameIsKept) {
       ASSERT_TRUE(PlayUntilCut(second, wire));
       second.Kill();
     } else {
-      second.Quit();
+      second.LeaveUnwritten();
     }
   }
   {
@@ -850,7 +851,7 @@ TEST_F(TwoPlayers, ASwitchToACopyWithAParkedScoreFromAGameWithAScoreOfItsOwnFini
     Device nova("nova", backend);
     nova.Do("pref Key_HistoryHuman " + std::to_string(kOfNova));
     nova.LogIn(kMike);
-    nova.Quit();
+    nova.LeaveUnwritten();
   }
   Device mike("mike", wire.Url());
   mike.Do("pref Key_HistoryHuman " + std::to_string(kOfMike));

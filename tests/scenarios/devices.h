@@ -114,6 +114,13 @@ class Device : public DriverProcess {
     Tap("UIReturnEarthCell/OnBtnReturnEarth");
   }
 
+  /// Ends the game once it has saved, before leaving it writes the copy: what was played since the last write stays on
+  /// the device alone, as after a crash.
+  void LeaveUnwritten() {
+    Do("run 11");
+    Kill();
+  }
+
   Progress Game() {
     const Json state = State();
     return {state["ship"]["targetID"], std::stoi(state["statistic"]["countTapScreen"].get<std::string>())};
@@ -350,9 +357,13 @@ class NovaOnTwoDevices : public TwoPlayers {
     }
     MailGems(novaId, "Gift for Nova", 50);
     Device first("nova", backend);
+    // The second's reading of the mail reached the copy, and the first takes that in.
+    first.Do("until DlgDataVersionSelect");
+    first.Reload("DlgDataVersionSelect/OnBtnUseServer");
     ASSERT_THAT(first.AwaitMail(), testing::ElementsAre("Gift for Nova"));
     first.Do("run 11");  // Saved, and so acknowledged: the server sends it to no other device.
-    first.Quit();
+    // Ended before its leaving writes the copy, so that both devices still descend from the same one.
+    first.Kill();
   }
 
   /// The second device returns to Earth, and the upload that the return makes is held on the wire while the first
