@@ -70,6 +70,17 @@ class Purchases : public TwoPlayers {
     return testing::AssertionFailure() << "the copy has " << CopyGems(mikeId) << " Gems, the game " << gems;
   }
 
+  /// Expects the copy to hold what the purchases changed in each section that they asked for: the Gems, the statistics
+  /// of what was spent, and the aliens bought.
+  void ExpectCopyHoldsThePurchases() {
+    const Json copy =
+        Json::parse(ServerHolds("SELECT document FROM saves WHERE player = ?", mikeId, std::string("{}")));
+    const Json game = mike->State();
+    EXPECT_EQ(copy["player"]["rmb"], game["player"]["rmb"]);
+    EXPECT_EQ(copy["statistic"]["consumeHC"], game["statistic"]["consumeHC"]) << "the statistics were left out";
+    EXPECT_EQ(copy["alienSys"], game["alienSys"]) << "the aliens were left out";
+  }
+
   void ExpectNothingAsked() {
     EXPECT_FALSE(mike->IsShown("DlgDataVersionSelect"));
     EXPECT_FALSE(mike->IsShown("Dialog/ButtonConfirm"));
@@ -88,12 +99,61 @@ TEST_P(WithinOneRoundTrip, EveryPurchaseReachesTheCopyWithoutAQuestion) {
   const int held = wire.Passed("\"UploadData");
   Release();
   EXPECT_TRUE(CopyCatchesUp());
+  ExpectCopyHoldsThePurchases();
   ExpectNothingAsked();
   // The first write was on its way; what came meanwhile went in one more.
   EXPECT_EQ(wire.Passed("\"UploadData") - held, GetParam() == 1 ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchases, WithinOneRoundTrip, testing::Values(1, 3, 10));
+
+TEST_F(Purchases, APurchaseWritesEverySectionThatItChanged) {
+  BuyAnAlien();
+  EXPECT_TRUE(CopyCatchesUp());
+  ExpectCopyHoldsThePurchases();
+  ExpectNothingAsked();
+}
+
+/// A write is given up on a link so slow that its reply comes after the game stopped waiting, with a purchase waiting
+/// behind it; then the link is quick again, with the connection as it was and nothing more bought. With the market
+/// open or closed.
+class AWriteGivenUp : public Purchases, public testing::WithParamInterface<bool> {};
+
+TEST_P(AWriteGivenUp, IsSentAgainAndWhatWaitedBehindItReachesTheCopy) {
+  HoldTheNextUpload();
+  BuyAnAlien();
+  BuyAnAlien();
+  if (!GetParam()) mike->Tap("DlgAlienMarket/ButtonClose");
+  ASSERT_TRUE(wire.HasCut());
+  const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(17);
+  while (std::chrono::steady_clock::now() < givenUp) mike->Do("run 0.5");
+  Release();
+  ASSERT_TRUE(CopyCatchesUp());
+  ExpectCopyHoldsThePurchases();
+  ExpectNothingAsked();
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, AWriteGivenUp, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithTheMarketOpen" : "WithTheMarketClosed"; });
+
+TEST_F(Purchases, AGameThatCannotBeReadAfterAKillWithAWriteOnItsWayLeavesTheCopyAsItWasAndAsks) {
+  const int64_t version = CopyVersion(mikeId);
+  const int gems = CopyGems(mikeId);
+  HoldTheNextUpload();
+  BuyAnAlien();
+  ASSERT_TRUE(wire.HasCut());
+  mike->Kill();
+  mike.reset();
+  wire.Release();
+  wire.Disarm();
+
+  mike.emplace("mike", wire.Url(), Json("a saved game that cannot be read"));
+  mike->Do("run 5");
+  mike->Do("log");  // The game that cannot be read is reported.
+  EXPECT_TRUE(mike->IsShown("DlgDataVersionSelect")) << "the blank game was taken for the copy's own";
+  EXPECT_EQ(CopyVersion(mikeId), version) << "the blank game replaced the copy";
+  EXPECT_EQ(CopyGems(mikeId), gems);
+}
 
 TEST_F(Purchases, ALoginRightAfterAPurchaseTakesTheGameAndItsMailToTheCopyWithoutAQuestion) {
   HoldTheNextUpload();
