@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -229,7 +230,8 @@ TEST_F(AnotherDevicesWrite, KeepingThisGameOfflineFinishesOnceTheServerIsBackInT
   ASSERT_EQ(CopyGems(novaId), kGemsOfFirstWrite);
 
   wire.SetDown(false);
-  for (int wait = 0; wait < 60 && CopyGems(novaId) != gems; ++wait) first.Do("run 0.5");
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (CopyGems(novaId) != gems && std::chrono::steady_clock::now() < bound) first.Do("run 0.5");
   EXPECT_EQ(CopyGems(novaId), gems) << "the choice did not finish once the server was back";
   EXPECT_EQ(first.Gems(), gems);
   EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
