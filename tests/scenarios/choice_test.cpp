@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -148,5 +150,99 @@ std::vector<ChoiceCut> Cuts() {
 
 INSTANTIATE_TEST_SUITE_P(Kills, AChoiceOfGame, testing::ValuesIn(Cuts()),
                          [](const auto& info) { return info.param.name; });
+
+constexpr int kGemsOfFirstWrite = 321;
+constexpr int kGemsOfSecondWrite = 654;
+
+/// Nova's game is on a second device, whose writes the first device, which bound her account, has not seen.
+class AnotherDevicesWrite : public TwoPlayers, public testing::WithParamInterface<Choice> {
+ protected:
+  void SetUp() override {
+    TwoPlayers::SetUp();
+    Device second("second", wire.Url(), Driver::Fixture("early"));
+    second.LogIn(kNova);
+    ASSERT_EQ(second.Name(), "Nova");
+    second.Quit();
+  }
+
+  /// The second device writes Nova's copy with that many Gems. With `losePush`, the first device, if it plays
+  /// meanwhile, never hears of the write until it asks the server.
+  void WriteFromTheSecond(int gems, bool losePush = false) {
+    Json game;
+    {
+      Device second("second", wire.Url());
+      game = second.State();
+      second.Quit();
+    }
+    game["player"]["rmb"] = std::to_string(gems);
+    Device second("second", wire.Url(), game);
+    second.Do("run 3");
+    if (losePush) wire.LosePush("SyncDataVer");
+    UploadNow(second);
+    for (int wait = 0; wait < 20 && CopyGems(novaId) != gems; ++wait) second.Do("run 0.5");
+    ASSERT_EQ(CopyGems(novaId), gems);
+    second.Quit();
+  }
+};
+
+/// The first device is asked, and the second writes again before the first's answer has downloaded the copy that it
+/// answers: the first is asked again, about the copy as it is now, and nothing of it is replaced meanwhile.
+TEST_P(AnotherDevicesWrite, AfterTheQuestionIsAskedAgainAboutTheNewerCopyWhicheverAnswerIsGiven) {
+  ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfFirstWrite));
+  Device first("nova", wire.Url());
+  first.Do("until DlgDataVersionSelect");
+  const int gemsOfFirst = first.Gems();
+  ASSERT_NE(gemsOfFirst, kGemsOfSecondWrite);
+  ASSERT_EQ(first.Text("DlgDataVersionSelect/txtServerHC"), std::to_string(kGemsOfFirstWrite));
+
+  ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfSecondWrite, true));
+  ASSERT_TRUE(wire.HasLostPush());
+  const int64_t version = CopyVersion(novaId);
+  first.Do(GetParam() == Choice::ThisDevice ? "tap DlgDataVersionSelect/OnBtnUseLocal"
+                                            : "tap DlgDataVersionSelect/OnBtnUseServer");
+  const auto askedAboutTheNewer = [&first] {
+    const Json found = first.Do("find DlgDataVersionSelect/txtServerHC")["found"];
+    return std::ranges::any_of(found,
+                               [](const Json& text) { return text["text"] == std::to_string(kGemsOfSecondWrite); });
+  };
+  for (int wait = 0; wait < 40 && !askedAboutTheNewer(); ++wait) first.Do("run 0.25");
+  EXPECT_TRUE(askedAboutTheNewer()) << "not asked about the copy that the second device wrote since";
+  EXPECT_EQ(first.Gems(), gemsOfFirst) << "the first device's game was replaced without its answer";
+  first.Do("run 3");
+  EXPECT_EQ(CopyVersion(novaId), version) << "the copy was replaced without an answer about it";
+  EXPECT_EQ(CopyGems(novaId), kGemsOfSecondWrite);
+  first.Quit();
+}
+
+/// "Keep this game" is tapped while the server cannot be reached, and the device plays on; once the link is back, in
+/// the same run, the choice finishes: the copy takes the device's game, and nothing is asked again.
+TEST_F(AnotherDevicesWrite, KeepingThisGameOfflineFinishesOnceTheServerIsBackInTheSameRun) {
+  ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfFirstWrite));
+  Device first("nova", wire.Url());
+  first.Do("until DlgDataVersionSelect");
+  const int gems = first.Gems();
+  ASSERT_NE(gems, kGemsOfFirstWrite);
+  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+  wire.SetDown(true);
+  first.Do("tap DlgDataVersionSelect/OnBtnUseLocal");
+  ASSERT_TRUE(PlayUntilCut(first, wire));
+  wire.DropCutConnections();
+  first.Do("run 3");
+  for (int alert = 0; alert < 3 && first.IsShown("Dialog/ButtonConfirm"); ++alert) first.Tap("Dialog/ButtonConfirm");
+  first.Do("run 5");
+  ASSERT_FALSE(first.IsShown("DlgDataVersionSelect"));
+  ASSERT_EQ(CopyGems(novaId), kGemsOfFirstWrite);
+
+  wire.SetDown(false);
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (CopyGems(novaId) != gems && std::chrono::steady_clock::now() < bound) first.Do("run 0.5");
+  EXPECT_EQ(CopyGems(novaId), gems) << "the choice did not finish once the server was back";
+  EXPECT_EQ(first.Gems(), gems);
+  EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
+  first.Quit();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, AnotherDevicesWrite, testing::Values(Choice::ThisDevice, Choice::TheCloud),
+                         [](const auto& info) { return info.param == Choice::ThisDevice ? "ThisDevice" : "TheCloud"; });
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -70,6 +72,17 @@ class Purchases : public TwoPlayers {
     return testing::AssertionFailure() << "the copy has " << CopyGems(mikeId) << " Gems, the game " << gems;
   }
 
+  /// Expects the copy to hold what the purchases changed in each section that they asked for: the Gems, the statistics
+  /// of what was spent, and the aliens bought.
+  void ExpectCopyHoldsThePurchases() {
+    const Json copy =
+        Json::parse(ServerHolds("SELECT document FROM saves WHERE player = ?", mikeId, std::string("{}")));
+    const Json game = mike->State();
+    EXPECT_EQ(copy["player"]["rmb"], game["player"]["rmb"]);
+    EXPECT_EQ(copy["statistic"]["consumeHC"], game["statistic"]["consumeHC"]) << "the statistics were left out";
+    EXPECT_EQ(copy["alienSys"], game["alienSys"]) << "the aliens were left out";
+  }
+
   void ExpectNothingAsked() {
     EXPECT_FALSE(mike->IsShown("DlgDataVersionSelect"));
     EXPECT_FALSE(mike->IsShown("Dialog/ButtonConfirm"));
@@ -88,12 +101,61 @@ TEST_P(WithinOneRoundTrip, EveryPurchaseReachesTheCopyWithoutAQuestion) {
   const int held = wire.Passed("\"UploadData");
   Release();
   EXPECT_TRUE(CopyCatchesUp());
+  ExpectCopyHoldsThePurchases();
   ExpectNothingAsked();
   // The first write was on its way; what came meanwhile went in one more.
   EXPECT_EQ(wire.Passed("\"UploadData") - held, GetParam() == 1 ? 1 : 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Purchases, WithinOneRoundTrip, testing::Values(1, 3, 10));
+
+TEST_F(Purchases, APurchaseWritesEverySectionThatItChanged) {
+  BuyAnAlien();
+  EXPECT_TRUE(CopyCatchesUp());
+  ExpectCopyHoldsThePurchases();
+  ExpectNothingAsked();
+}
+
+/// A write is given up on a link so slow that its reply comes after the game stopped waiting, with a purchase waiting
+/// behind it; then the link is quick again, with the connection as it was and nothing more bought. With the market
+/// open or closed.
+class AWriteGivenUp : public Purchases, public testing::WithParamInterface<bool> {};
+
+TEST_P(AWriteGivenUp, IsSentAgainAndWhatWaitedBehindItReachesTheCopy) {
+  HoldTheNextUpload();
+  BuyAnAlien();
+  BuyAnAlien();
+  if (!GetParam()) mike->Tap("DlgAlienMarket/ButtonClose");
+  ASSERT_TRUE(wire.HasCut());
+  const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(17);
+  while (std::chrono::steady_clock::now() < givenUp) mike->Do("run 0.5");
+  Release();
+  ASSERT_TRUE(CopyCatchesUp());
+  ExpectCopyHoldsThePurchases();
+  ExpectNothingAsked();
+}
+
+INSTANTIATE_TEST_SUITE_P(Purchases, AWriteGivenUp, testing::Bool(),
+                         [](const auto& info) { return info.param ? "WithTheMarketOpen" : "WithTheMarketClosed"; });
+
+TEST_F(Purchases, AGameThatCannotBeReadAfterAKillWithAWriteOnItsWayLeavesTheCopyAsItWasAndAsks) {
+  const int64_t version = CopyVersion(mikeId);
+  const int gems = CopyGems(mikeId);
+  HoldTheNextUpload();
+  BuyAnAlien();
+  ASSERT_TRUE(wire.HasCut());
+  mike->Kill();
+  mike.reset();
+  wire.Release();
+  wire.Disarm();
+
+  mike.emplace("mike", wire.Url(), Json("a saved game that cannot be read"));
+  mike->Do("run 5");
+  mike->Do("log");  // The game that cannot be read is reported.
+  EXPECT_TRUE(mike->IsShown("DlgDataVersionSelect")) << "the blank game was taken for the copy's own";
+  EXPECT_EQ(CopyVersion(mikeId), version) << "the blank game replaced the copy";
+  EXPECT_EQ(CopyGems(mikeId), gems);
+}
 
 TEST_F(Purchases, ALoginRightAfterAPurchaseTakesTheGameAndItsMailToTheCopyWithoutAQuestion) {
   HoldTheNextUpload();
@@ -147,6 +209,57 @@ TEST_F(Purchases, AKillWithWritesWaitingLosesNone) {
   ExpectNothingAsked();
 }
 
+/// What a player's copy on the server holds under that path, as JSON, or null.
+Json CopyHolds(const std::string& playerId, const std::string& path) {
+  const std::string sql =
+      fmt::format("SELECT json_quote(json_extract(document, '$.{}')) FROM saves WHERE player = ?", path);
+  return Json::parse(ServerHolds(sql.c_str(), playerId, std::string("null")), nullptr, false);
+}
+
+TEST_F(Purchases, AWriteHeldWhenThePlayerLogsInAnywayGivesTheNewPlayersGameAndCopyNothing) {
+  const int64_t versionOfNova = CopyVersion(novaId);
+  HoldTheNextUpload();
+  BuyAnAlien();
+  mike->Tap("DlgAlienMarket/ButtonClose");
+  mike->StartLogIn(kNova);
+  mike->Do("tap DlgChangeAccount/btnLogin");
+  // Mike's game could not be sent away: the player logs in all the same.
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!mike->IsShown("Dialog/ButtonConfirm") && std::chrono::steady_clock::now() < bound) mike->Do("run 0.1");
+  mike->Do("tap Dialog/ButtonConfirm");
+  mike->Do("run 0.5");
+  Release();
+  mike->Do("gone PlayScene");
+  mike->Do("until PlayScene");
+  mike->Do("run 5");
+  EXPECT_EQ(mike->Name(), "Nova");
+  EXPECT_EQ(mike->Gems(), gemsOfNova);
+  ExpectNothingAsked();
+  EXPECT_EQ(CopyVersion(novaId), versionOfNova) << "Nova's copy took a write of Mike's game";
+  EXPECT_EQ(CopyGems(novaId), gemsOfNova);
+}
+
+/// Mike logs in to Nova, whose sign-in is accepted while the write that sends his game away, with his gift, has gone
+/// unanswered: the write that still waits when her game comes carries neither his gift nor hers into her copy.
+TEST_F(TwoPlayers, ASwitchsWriteThatStillWaitsWhenTheNewGameComesCarriesNoMailIntoTheNewPlayersCopy) {
+  Device mike("mike", wire.Url());
+  ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
+  mike.Do("run 11");
+  mike.StartLogIn(kNova);
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::TheRequestAloneIsLost);
+  mike.Do("tap DlgChangeAccount/btnLogin");
+  mike.Do("until Dialog/ButtonConfirm 120");  // The game could not be sent away: log in all the same?
+  mike.Reload("Dialog/ButtonConfirm");
+  ASSERT_EQ(mike.Name(), "Nova");
+  EXPECT_THAT(mike.MailTitles(), ElementsAre("Welcome back, Nova"));
+  mike.Do("run 10");
+  EXPECT_FALSE(mike.IsShown("DlgDataVersionSelect"));
+  EXPECT_EQ(CopyHolds(novaId, "emailSys"), Json()) << "the copy holds the mail that the device took";
+  EXPECT_EQ(CopyHolds(novaId, "pendingScore"), Json());
+  EXPECT_EQ(CopyHolds(novaId, "player.name"), "Nova");
+  mike.Quit();
+}
+
 /// Mike's login to Nova sends his game, with his unread gift, to his copy, and then her sign-in is refused, or the
 /// device is killed at a moment of that: he stays, and keeps his gift, which his copy must not hold for another device
 /// to pay again.
@@ -154,6 +267,7 @@ class ARefusedLogin : public TwoPlayers, public testing::WithParamInterface<CutO
 
 TEST_P(ARefusedLogin, TakesTheMailThatItSentAwayOutOfTheCopy) {
   const CutOff& cut = GetParam();
+  int sentWithTheGift = 0;
   {
     Device mike("mike", wire.Url());
     ASSERT_THAT(mike.AwaitMail(), ElementsAre("Gift for Mike"));
@@ -172,6 +286,7 @@ TEST_P(ARefusedLogin, TakesTheMailThatItSentAwayOutOfTheCopy) {
       mike.Tap("Dialog/ButtonConfirm");
       mike.Quit();
     }
+    sentWithTheGift = wire.Passed("Gift for Mike");
   }
   {
     Device mike("mike", wire.Url());
@@ -180,6 +295,8 @@ TEST_P(ARefusedLogin, TakesTheMailThatItSentAwayOutOfTheCopy) {
     EXPECT_THAT(mike.MailTitles(), ElementsAre("Gift for Mike"));
     mike.Quit();
   }
+  // Nor does any write on the way to the end take it to the copy again.
+  EXPECT_EQ(wire.Passed("Gift for Mike"), sentWithTheGift) << "a write after the refusal took the gift to the copy";
   Device other("mike-elsewhere", wire.Url(), Driver::Fixture("early"));
   other.LogIn(kMike);
   EXPECT_THAT(other.ReadAllMail(), testing::IsEmpty()) << "the gift pays on both devices";
@@ -187,7 +304,8 @@ TEST_P(ARefusedLogin, TakesTheMailThatItSentAwayOutOfTheCopy) {
 
 INSTANTIATE_TEST_SUITE_P(
     CutOff, ARefusedLogin,
-    testing::Values(CutOff{"DuringTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest, "Mike"},
+    testing::Values(CutOff{"BeforeTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::BeforeTheRequest, "Mike"},
+                    CutOff{"DuringTheUpload", "\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest, "Mike"},
                     CutOff{"BeforeTheSignIn", "\"auth.password\"", test::WireCut::Moment::BeforeTheRequest, "Mike"},
                     CutOff{"BeforeTheSignInsRefusal", "\"auth.password\"", test::WireCut::Moment::AfterTheRequest,
                            "Mike"},
