@@ -162,17 +162,17 @@ class AnotherDevicesWrite : public TwoPlayers, public testing::WithParamInterfac
     Device second("second", wire.Url(), Driver::Fixture("early"));
     second.LogIn(kNova);
     ASSERT_EQ(second.Name(), "Nova");
-    second.Quit();
+    second.Kill();  // Its leaving would write the copy.
   }
 
-  /// The second device writes Nova's copy with that many Gems. With `losePush`, the first device, if it plays
+  /// The second device writes Nova's copy with that many Gems, once. With `losePush`, the first device, if it plays
   /// meanwhile, never hears of the write until it asks the server.
   void WriteFromTheSecond(int gems, bool losePush = false) {
     Json game;
     {
       Device second("second", wire.Url());
       game = second.State();
-      second.Quit();
+      second.Kill();
     }
     game["player"]["rmb"] = std::to_string(gems);
     Device second("second", wire.Url(), game);
@@ -181,7 +181,7 @@ class AnotherDevicesWrite : public TwoPlayers, public testing::WithParamInterfac
     UploadNow(second);
     for (int wait = 0; wait < 20 && CopyGems(novaId) != gems; ++wait) second.Do("run 0.5");
     ASSERT_EQ(CopyGems(novaId), gems);
-    second.Quit();
+    second.Kill();
   }
 };
 
