@@ -44,4 +44,15 @@ DateTime UtcNowLessUnmetLeaps();
 /// meets the leaps before it: `UnmetLeaps` count from nothing again.
 void MeetLeaps();
 
+/// The game stood still for `time` while the clocks ran on, as a process that is stopped and then continued does. The
+/// monotonic clock ran on too, so no reading finds it; it is a leap all the same.
+void StoodStill(TimeSpan time);
+
+/// The unmet leaps that have not been played either: those that a return is still to meet.
+TimeSpan UnplayedLeaps();
+/// The game played `time` of the unplayed leaps on as time played, which so pays them: they are taken from `Leaps`,
+/// and no return is to meet them. They stay in `UnmetLeaps` until one comes, since the engine's clock, which times
+/// the skills, has not counted them.
+void PlayedLeaps(TimeSpan time);
+
 }  // namespace game_clock
