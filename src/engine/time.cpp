@@ -38,6 +38,8 @@ void BeginFrame() {
   ++frameCount;
 }
 
+void PlayOn(double seconds) { now += std::max(seconds, 0.0); }
+
 void SkipToNow() {
   lastFrameAt = RealNow();
   stoodStill = 0;

@@ -33,6 +33,9 @@ int64_t FrameCount();
 /// Reads the clock for a new frame. The world calls it.
 void BeginFrame();
 
+/// Counts `seconds` more as played in this frame, which `Now()` moves on by at once; `Delta()` stays as it is.
+void PlayOn(double seconds);
+
 /// Leaves the time since the last frame uncounted, after a pause.
 void SkipToNow();
 

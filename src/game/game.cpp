@@ -179,16 +179,18 @@ void Game::Update() {
   // of as the device tells it of an absence: a pause, whose save is stamped where the time played ended, and a return
   // now, at which each part reckons the absence as it does then. The play scene pays for it, so it waits for that
   // scene, as after a download that replaced the game. Before the ship moves on, so that it flies the time away from
-  // where it stood. A leap too short for the player to be greeted for it is no absence: it is played on.
+  // where it stood. A leap too short for the player to be greeted for it is no absence: it is played on, by the
+  // engine's clock, which times the skills, and in this frame.
   double leapPlayed = 0;
-  if (const TimeSpan leap = game_clock::UnplayedLeaps(); leap >= TimeSpan::FromMinutes(Global::OFFLINE_MIN_TIME)) {
+  if (const TimeSpan leap = game_clock::UnmetLeaps(); leap >= TimeSpan::FromMinutes(Global::OFFLINE_MIN_TIME)) {
     if (engine::World::SceneName() == "PlayScene") {
       engine::World::Pause(true);
       engine::World::Pause(false);
     }
   } else if (leap > TimeSpan()) {
-    game_clock::PlayedLeaps(leap);
     leapPlayed = leap.TotalSeconds();
+    game_clock::PlayedLeaps(leap);
+    engine::time::PlayOn(leapPlayed);
   }
   upload_queue::Tick();
   const float d = static_cast<float>(engine::time::Delta() * debugSystem->timeMultiplier + leapPlayed);

@@ -25,8 +25,6 @@ struct Clock {
   TimeSpan leaps;
   /// What the leaps of the run that no return has met yet add up to.
   TimeSpan unmet;
-  /// The part of `unmet` that the game has played on as time played.
-  TimeSpan played;
 
   static Clock& Instance() {
     static Clock clock;
@@ -84,7 +82,6 @@ void BeginRun() {
   clock.lastGiven = DateTime();
   clock.leaps = TimeSpan();
   clock.unmet = TimeSpan();
-  clock.played = TimeSpan();
 }
 
 void LoadedSaveOf(DateTime savedAt) {
@@ -120,10 +117,7 @@ DateTime UtcNowLessUnmetLeaps() {
 }
 
 void MeetLeaps() {
-  AfterAReading([](Clock& clock, DateTime) {
-    clock.unmet = TimeSpan();
-    clock.played = TimeSpan();
-  });
+  AfterAReading([](Clock& clock, DateTime) { clock.unmet = TimeSpan(); });
 }
 
 void StoodStill(TimeSpan time) {
@@ -133,14 +127,10 @@ void StoodStill(TimeSpan time) {
   });
 }
 
-TimeSpan UnplayedLeaps() {
-  return AfterAReading([](Clock& clock, DateTime) { return clock.unmet - clock.played; });
-}
-
 void PlayedLeaps(TimeSpan time) {
   AfterAReading([time](Clock& clock, DateTime) {
     clock.leaps = std::max(clock.leaps - time, TimeSpan());
-    clock.played = std::min(clock.played + time, clock.unmet);
+    clock.unmet = std::max(clock.unmet - time, TimeSpan());
   });
 }
 

@@ -48,11 +48,8 @@ void MeetLeaps();
 /// monotonic clock ran on too, so no reading finds it; it is a leap all the same.
 void StoodStill(TimeSpan time);
 
-/// The unmet leaps that have not been played either: those that a return is still to meet.
-TimeSpan UnplayedLeaps();
-/// The game played `time` of the unplayed leaps on as time played, which so pays them: they are taken from `Leaps`,
-/// and no return is to meet them. They stay in `UnmetLeaps` until one comes, since the engine's clock, which times
-/// the skills, has not counted them.
+/// The game played `time` of the unmet leaps on as time played, which so pays and meets them: they are taken from
+/// `Leaps` and `UnmetLeaps`, since the engine's clock has counted them too.
 void PlayedLeaps(TimeSpan time);
 
 }  // namespace game_clock
