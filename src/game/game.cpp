@@ -171,16 +171,30 @@ void Game::OnReceiveEmail(const std::string& text) {
 
 void Game::Update() {
   if (!_ready) return;
+  // A frame that stood still while the clocks ran on, as a process stopped and then continued, counts no more than
+  // the longest frame; the rest is time away, as a leap of the clock is.
+  if (const double still = engine::time::StoodStill(); still > 0) {
+    game_clock::StoodStill(TimeSpan::FromSeconds(still));
+  }
   // A leap of the clock that no return from the background has met is time away all the same, which the world is told
   // of as the device tells it of an absence: a pause, whose save is stamped where the time played ended, and a return
-  // now, at which each part reckons the absence as it does then. Before the ship moves on, so that it flies the time
-  // away from where it stood.
-  if (game_clock::UnmetLeaps() > TimeSpan()) {
-    engine::World::Pause(true);
-    engine::World::Pause(false);
+  // now, at which each part reckons the absence as it does then. The play scene pays for it, so it waits for that
+  // scene, as after a download that replaced the game. Before the ship moves on, so that it flies the time away from
+  // where it stood. A leap too short for the player to be greeted for it is no absence: it is played on, by the
+  // engine's clock, which times the skills, and in this frame.
+  double leapPlayed = 0;
+  if (const TimeSpan leap = game_clock::UnmetLeaps(); leap >= TimeSpan::FromMinutes(Global::OFFLINE_MIN_TIME)) {
+    if (engine::World::SceneName() == "PlayScene") {
+      engine::World::Pause(true);
+      engine::World::Pause(false);
+    }
+  } else if (leap > TimeSpan()) {
+    leapPlayed = leap.TotalSeconds();
+    game_clock::PlayedLeaps(leap);
+    engine::time::PlayOn(leapPlayed);
   }
   upload_queue::Tick();
-  const float d = static_cast<float>(engine::time::Delta()) * debugSystem->timeMultiplier;
+  const float d = static_cast<float>(engine::time::Delta() * debugSystem->timeMultiplier + leapPlayed);
   ship->OnUpdate(d);
   autoSave.OnUpdate(static_cast<float>(engine::time::UnscaledDelta()));
   statistic->realPlayTime += d;

@@ -120,4 +120,18 @@ void MeetLeaps() {
   AfterAReading([](Clock& clock, DateTime) { clock.unmet = TimeSpan(); });
 }
 
+void StoodStill(TimeSpan time) {
+  AfterAReading([time](Clock& clock, DateTime) {
+    clock.leaps = clock.leaps + time;
+    clock.unmet = clock.unmet + time;
+  });
+}
+
+void PlayedLeaps(TimeSpan time) {
+  AfterAReading([time](Clock& clock, DateTime) {
+    clock.leaps = std::max(clock.leaps - time, TimeSpan());
+    clock.unmet = std::max(clock.unmet - time, TimeSpan());
+  });
+}
+
 }  // namespace game_clock

@@ -44,4 +44,12 @@ DateTime UtcNowLessUnmetLeaps();
 /// meets the leaps before it: `UnmetLeaps` count from nothing again.
 void MeetLeaps();
 
+/// The game stood still for `time` while the clocks ran on, as a process that is stopped and then continued does. The
+/// monotonic clock ran on too, so no reading finds it; it is a leap all the same.
+void StoodStill(TimeSpan time);
+
+/// The game played `time` of the unmet leaps on as time played, which so pays and meets them: they are taken from
+/// `Leaps` and `UnmetLeaps`, since the engine's clock has counted them too.
+void PlayedLeaps(TimeSpan time);
+
 }  // namespace game_clock

@@ -160,6 +160,7 @@ const std::map<std::string_view, void (*)(Call)> kCommands = {
     {"clock", [](Call call) { call.driver.ShiftClock(call.arguments.Number("SECONDS")); }},
     {"patience", [](Call call) { call.driver.SetPatience(call.arguments.Number("SECONDS")); }},
     {"sleep", [](Call call) { call.driver.Sleep(call.arguments.Duration()); }},
+    {"stop", [](Call call) { call.driver.Stop(call.arguments.Duration()); }},
     {"scene", [](Call call) { call.driver.LoadScene(call.arguments.Word("NAME")); }},
     {"find", Find},
     {"screen", Screen},

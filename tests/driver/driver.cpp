@@ -270,6 +270,11 @@ void Driver::ShiftClock(double seconds) { platform::clock::ShiftDevice(seconds);
 
 void Driver::Sleep(double seconds) { platform::clock::AdvanceWallClock(seconds); }
 
+void Driver::Stop(double seconds) {
+  Start();
+  platform::clock::Advance(seconds);
+}
+
 void Driver::LoadScene(const std::string& name) {
   Start();
   const std::vector<std::string> scenes = engine::World::SceneNames();

@@ -94,6 +94,9 @@ class Driver {
   /// The device sleeps with the app open, as a laptop whose lid is shut: the wall clocks move on, the real seconds
   /// stand still, and the app is told nothing. The command `sleep SECONDS`.
   void Sleep(double seconds);
+  /// The process is stopped and then continued, as by SIGSTOP and SIGCONT: the wall clocks and the real seconds move
+  /// on, and no frame runs meanwhile, so the next one is as long. The command `stop SECONDS`.
+  void Stop(double seconds);
   void LoadScene(const std::string& name);
   void UntilScene(std::string_view name, double seconds = kPatienceSeconds);
 

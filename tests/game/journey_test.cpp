@@ -228,6 +228,8 @@ TEST_F(Journey, TimeAwayWithTheGameOpenIsOneReturnHoweverTheDeviceTellsOfIt) {
        },
        "return "},
       {"in the background", [] { Away(kHour); }, "pause return "},
+      {"stopped and continued, the monotonic clock running on", [] { platform::clock::Advance(kHour); },
+       "pause return "},
   };
   FlyTowards(30);
   for (const Row& row : rows) {

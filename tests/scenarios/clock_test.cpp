@@ -10,6 +10,7 @@
 #include "driver/driver_process.h"
 #include "framework/l10n.h"
 #include "platform/date_time.h"
+#include "scenarios/devices.h"
 #include "support/test_support.h"
 
 namespace {
@@ -560,3 +561,177 @@ TEST(ClockSetBackDuringARun, DelaysTheSkillsReminderByTheCooldownLeft) {
 }
 
 }  // namespace
+
+/// What the player holds as they play on after ten minutes away: the Coins, the seconds left of Power Touch's cooldown,
+/// and how many times what the absence earned was shown.
+struct AfterTenMinutes {
+  double coins, cooldown;
+  int greetings;
+};
+
+/// Plays a minute with the video boost running and Power Touch cast, and is away ten minutes: the process stopped and
+/// then continued, or else the game closed and started again.
+AfterTenMinutes PlayAroundTenMinutesAway(bool stopped) {
+  constexpr int kPowerTouch = 3;
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  const std::filesystem::path folder = test::TempFolder() / (stopped ? "stopped" : "closed");
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  auto game =
+      std::make_unique<DriverProcess>(folder, std::vector<std::string>{"--server", "none", "--now", start.ToIso()});
+  game->Do("pref Key_HaveAcceptPrivacy true");
+  game->Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game->Do("until PlayScene");
+  Start(*game, Running::VideoBoost);
+  game->Do("tap UIMenuBar/menuTglShop");
+  game->Do("tap UISkillButton[1]/btn");
+  game->Do("run 60");
+  if (stopped) {
+    game->Do("stop 600");
+  } else {
+    // On the right clock, so the world's moment.
+    const auto left = DateTime::FromBinary(game->State()["player"]["dateLastSave"].get<int64_t>());
+    game->Quit();
+    game = std::make_unique<DriverProcess>(
+        folder, std::vector<std::string>{"--server", "none", "--now", left.AddSeconds(600).ToIso()});
+    game->Do("until PlayScene");
+  }
+  int greetings = 0;
+  game->Do("run 1");
+  if (game->IsShown("UIOfflineIncome")) {
+    ++greetings;
+    game->Do("tap UIOfflineIncome/OnBtnCancel");
+    game->Do("gone UIOfflineIncome");
+  }
+  game->Do("run 3");
+  const Json state = game->State();
+  game->Quit();
+  return {.coins = Coins(state), .cooldown = SecondsUntilReady(state, kPowerTouch), .greetings = greetings};
+}
+
+TEST(AGameStoppedAndContinued, EarnsAndTimesTheTimeStoppedAsTheClosedGameDoes) {
+  const AfterTenMinutes closed = PlayAroundTenMinutesAway(false);
+  const AfterTenMinutes stopped = PlayAroundTenMinutesAway(true);
+  // The closed game plays the seconds of its start too.
+  EXPECT_NEAR(stopped.coins, closed.coins, closed.coins * 0.02);
+  EXPECT_NEAR(stopped.cooldown, closed.cooldown, 1);
+  EXPECT_EQ(stopped.greetings, closed.greetings);
+}
+
+/// What a player gets in a run whose device clock is set forward by 2 s now and then, as a correction does, or never.
+struct Stepped {
+  /// The Coins that a Gold Finger held across a step earns.
+  double goldFinger;
+  /// The time played that the statistics count over 20 minutes with two steps.
+  double playTime;
+  /// Whether the shown notifications were withdrawn meanwhile.
+  bool cleared;
+};
+
+Stepped PlayWithSteps(bool stepped) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  Json saved = Driver::Fixture("early");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  // The Gold Finger's offer has been bought.
+  for (Json& skill : saved["skillSys"]["skills"]) {
+    if (skill["id"] == 8) skill["level"] = 1;
+  }
+  DriverProcess game(test::TempFolder() / (stepped ? "stepped" : "right"),
+                     {"--server", "none", "--now", start.ToIso()});
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  const auto step = [&] {
+    if (stepped) game.Do("clock 2");
+  };
+  const auto playTime = [&game] { return std::stod(game.State()["statistic"]["realPlayTime"].get<std::string>()); };
+  game.Do("outbox");
+  const double before = Coins(game.State());
+  game.Do("down 0 375 900");
+  game.Do("run 10");
+  step();
+  game.Do("run 10");
+  const double goldFinger = Coins(game.State()) - before;
+  game.Do("up 0");
+  const double playedBefore = playTime();
+  for (int minutes = 0; minutes < 2; ++minutes) {
+    game.Do("run 600");
+    step();
+  }
+  game.Do("run 1");
+  const double played = playTime() - playedBefore;
+  bool cleared = false;
+  const Json outbox = game.Do("outbox");
+  for (const Json& entry : outbox["entries"]) cleared = cleared || entry["type"] == "notificationsCleared";
+  game.Quit();
+  return {.goldFinger = goldFinger, .playTime = played, .cleared = cleared};
+}
+
+TEST(AStepOfTheClockInARun, IsPlayedOnWithoutAPause) {
+  const Stepped right = PlayWithSteps(false);
+  const Stepped stepped = PlayWithSteps(true);
+  // Each step of 2 s is played on: through the Gold Finger, over the 20 s that it was held, and in the time played.
+  EXPECT_NEAR(stepped.goldFinger, right.goldFinger * 22 / 20, right.goldFinger * 0.02);
+  EXPECT_NEAR(stepped.playTime, right.playTime + 4, 0.5);
+  EXPECT_FALSE(stepped.cleared);
+}
+
+/// A device logs in to an account, and the clock leaps `leap` seconds `framesAfter` frames after the download has
+/// replaced the game. Gives the Coins earned since then, through a minute of play, a return from the background and a
+/// start an hour later, and how many times an absence was shown.
+std::pair<double, int> EarnedAfterALeapAtALogin(const server::Server& backend, double leap, int framesAfter) {
+  const std::string name = fmt::format("{} {}", leap, framesAfter);
+  const std::string address = fmt::format("{}-{}@orvalis.example", leap, framesAfter);
+  Device a("a " + name, backend, Driver::Fixture("middle"));
+  a.Bind(address);
+  a.Quit();
+
+  Device b("b " + name, backend, Driver::Fixture("early"));
+  b.StartLogIn(address);
+  b.Do("tap DlgChangeAccount/btnLogin");
+  b.Do("gone PlayScene");
+  const double coins = b.Coins();
+  b.Do(fmt::format("run {}", framesAfter * Driver::kFrameSeconds));
+  b.Do(fmt::format("sleep {}", leap));
+  platform::clock::AdvanceWallClock(leap);
+  b.Do("until PlayScene");
+  int greetings = 0;
+  const auto greeted = [&greetings](Device& device) {
+    device.Do("run 1");
+    if (!device.IsShown("UIOfflineIncome")) return;
+    ++greetings;
+    device.Tap("UIOfflineIncome/OnBtnCancel");
+    device.Do("gone UIOfflineIncome");
+  };
+  greeted(b);
+  b.Do("run 60");
+  b.Do("away 60");
+  platform::clock::AdvanceWallClock(60);
+  greeted(b);
+  b.Quit();
+  platform::clock::AdvanceWallClock(kHour);
+  Device again("b " + name, backend);
+  greeted(again);
+  const double earned = again.Coins() - coins;
+  again.Quit();
+  return {earned, greetings};
+}
+
+class ALoginToAnAccount : public testing::Test {
+ protected:
+  // The backend keeps the world's time, which the devices' leaps move on too.
+  void SetUp() override { platform::clock::UseVirtual(DateTime::Parse("2030-01-07T12:00:00Z").value()); }
+
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+};
+
+TEST_F(ALoginToAnAccount, PaysALeapInTheFrameAfterItsDownloadOnceAsALeapLaterInThePlay) {
+  for (const double leap : {600.0, 20 * kHour}) {
+    SCOPED_TRACE(leap);
+    const auto [later, greetingsLater] = EarnedAfterALeapAtALogin(backend, leap, 200);
+    const auto [after, greetingsAfter] = EarnedAfterALeapAtALogin(backend, leap, 0);
+    EXPECT_NEAR(after, later, later * 0.02);
+    EXPECT_EQ(greetingsAfter, greetingsLater);
+  }
+}
