@@ -115,25 +115,28 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
 /// Where the device stands when the link comes back after a "Load the cloud game" that could not reach the server.
 enum class Then { PlaysOn, IsKilledAndStartsWithoutTheServer };
 
-class ACloudGameThatCannotLoadYet : public OneGameOnTwoDevices, public testing::WithParamInterface<Then> {};
+class ACloudGameThatCannotLoadYet : public OneGameOnTwoDevices, public testing::WithParamInterface<Then> {
+ protected:
+  /// B buys an alien and leaves; A starts again and is asked. Then the link drops, and A takes the cloud's game.
+  void TakeTheCloudGameAsTheLinkDrops() {
+    OpenTheMarket(*b);
+    BuyAnAlien(*b);
+    b->Quit();
+    b.reset();
+    a->Quit();
+    a.emplace("a", wire.Url());
+    ASSERT_TRUE(a->IsShown("DlgDataVersionSelect"));
+    ASSERT_EQ(a->Gems(), kGems);
+    wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
+    wire.SetDown(true);
+    wire.DropCutConnections();
+    a->Tap("DlgDataVersionSelect/OnBtnUseServer");
+    a->Do("run 5");
+  }
+};
 
 TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlayedMeanwhile) {
-  OpenTheMarket(*b);
-  BuyAnAlien(*b);
-  b->Quit();
-  b.reset();
-  a->Quit();
-  a.emplace("a", wire.Url());
-  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect"));
-  const int gemsOfA = a->Gems();
-  ASSERT_EQ(gemsOfA, kGems);
-
-  // The link drops, and the player takes the cloud's game.
-  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
-  wire.SetDown(true);
-  wire.DropCutConnections();
-  a->Tap("DlgDataVersionSelect/OnBtnUseServer");
-  a->Do("run 5");
+  ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
   EXPECT_TRUE(a->IsShown("DlgDataVersionSelect")) << "the question went while its choice can't be made";
   EXPECT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable")) << "nothing says why the game stays";
   EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError) << "the game that is to be replaced can be played";
@@ -151,7 +154,7 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
   a->Do("away 3600");
   EXPECT_TRUE(a->IsShown("DlgDataVersionSelect"));
   EXPECT_FALSE(a->IsShown("UIOfflineIncome")) << "a game about to be replaced offers its welcome back";
-  EXPECT_EQ(a->Gems(), gemsOfA);
+  EXPECT_EQ(a->Gems(), kGems);
 
   // The link comes back, and the choice is made: the cloud's game comes in, with nothing played since lost.
   wire.Disarm();
@@ -166,18 +169,7 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
 }
 
 TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
-  OpenTheMarket(*b);
-  BuyAnAlien(*b);
-  b->Quit();
-  b.reset();
-  a->Quit();
-  a.emplace("a", wire.Url());
-  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect"));
-  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
-  wire.SetDown(true);
-  wire.DropCutConnections();
-  a->Tap("DlgDataVersionSelect/OnBtnUseServer");
-  a->Do("run 5");
+  ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
   ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
 
   a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
