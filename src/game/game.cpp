@@ -194,11 +194,16 @@ void Game::Update() {
     engine::time::PlayOn(leapPlayed);
   }
   upload_queue::Tick();
-  const float d = static_cast<float>(engine::time::Delta() * debugSystem->timeMultiplier + leapPlayed);
+  // The ship flies a leap played on in steps no longer than a frame, as play would: a planet that it reaches on the
+  // way stops it there, and the rest of the leap is spent at that planet, as in play and as in an absence.
+  for (double left = leapPlayed; left > 0; left -= engine::time::kLongestFrame) {
+    ship->OnUpdate(static_cast<float>(std::min(left, engine::time::kLongestFrame)));
+  }
+  const float d = static_cast<float>(engine::time::Delta() * debugSystem->timeMultiplier);
   ship->OnUpdate(d);
   autoSave.OnUpdate(static_cast<float>(engine::time::UnscaledDelta()));
-  statistic->realPlayTime += d;
-  buildingSys->OnUpdate(d);
+  statistic->realPlayTime += d + leapPlayed;
+  buildingSys->OnUpdate(static_cast<float>(d + leapPlayed));
   if (engine::input::BackPressed()) OnBackKey();
 }
 

@@ -677,6 +677,34 @@ TEST(AStepOfTheClockInARun, IsPlayedOnWithoutAPause) {
   EXPECT_FALSE(stepped.cleared);
 }
 
+/// The Coins that a launched ship earns over four minutes that reach its next planet, played as frames or as one step
+/// of the clock.
+double CoinsOverFourMinutes(const char* how) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  Json saved = Driver::Fixture("early");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  DriverProcess game(test::TempFolder() / how, {"--server", "none", "--now", start.ToIso()});
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  game.Do("tap 375 500");  // The ship is launched.
+  game.Do("run 5");
+  const Json before = game.State();
+  game.Do(how);
+  game.Do("run 1");
+  const Json after = game.State();
+  game.Quit();
+  EXPECT_EQ(before["ship"]["status"], "Straight");
+  EXPECT_NE(after["ship"]["status"], "Straight") << "no planet was reached on the way";
+  return Coins(after) - Coins(before);
+}
+
+TEST(AStepOfTheClockInARun, ThatReachesAPlanetPaysWhatPlayingThatTimeDoes) {
+  const double played = CoinsOverFourMinutes("run 240");
+  EXPECT_NEAR(CoinsOverFourMinutes("clock 240"), played, played * 0.01);
+}
+
 /// A device logs in to an account, and the clock leaps `leap` seconds `framesAfter` frames after the download has
 /// replaced the game. Gives the Coins earned since then, through a minute of play, a return from the background and a
 /// start an hour later, and how many times an absence was shown.
