@@ -182,6 +182,7 @@ Json CommandShell::Execute(std::string_view line) {
     const std::string name = arguments.Word("a command");
     const auto command = kCommands.find(name);
     if (command == kCommands.end()) throw DriverError("there is no command '{}'", name);
+    driver_.BeginCommand();
     if (name != "pref") driver_.Start();
     hasQuit_ = name == "quit";
     Json answer = {{"ok", true}};

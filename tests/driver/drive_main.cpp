@@ -21,6 +21,11 @@ int main(int argc, char** argv) {
       ->delimiter('x')
       ->expected(2)
       ->check(CLI::Range(16, 8192));
+  commandLine
+      .add_option("--most-waiting", options.mostWaitingSeconds,
+                  "Fails a command once its frames have waited this many real seconds in all for answers (0: never)")
+      ->check(CLI::NonNegativeNumber)
+      ->capture_default_str();
   CLI11_PARSE(commandLine, argc, argv);
   options.width = size[0];
   options.height = size[1];

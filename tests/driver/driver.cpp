@@ -146,6 +146,9 @@ struct Driver::Session {
   bool hasQuit = false;
   double updateMicros = 0;
   steady_clock::duration patience = kLongestWaitForAnswers;
+  steady_clock::duration mostWaiting{};
+  /// How long the frames have waited for answers since the command began.
+  steady_clock::duration waited{};
 };
 
 Driver::Driver() : Driver(Options()) {}
@@ -157,6 +160,8 @@ Driver::Driver(const Options& options) {
   platform::random::Seed(options.seed);
   engine::screen::SetWindowSize({options.width, options.height});
   session_ = std::make_unique<Session>(options);
+  session_->mostWaiting =
+      std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(options.mostWaitingSeconds));
 }
 
 Driver::~Driver() { Quit(); }
@@ -208,11 +213,19 @@ void Driver::SetPatience(double seconds) {
   session_->patience = std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(seconds));
 }
 
+void Driver::BeginCommand() { session_->waited = {}; }
+
 void Driver::AwaitAnswers() {
-  const auto deadline = steady_clock::now() + session_->patience;
+  const auto start = steady_clock::now();
+  const auto deadline = start + session_->patience;
   while (platform::HasRequestsInFlight() && steady_clock::now() < deadline) {
     std::this_thread::sleep_for(kPollInterval);
     session_->application.Idle();
+  }
+  session_->waited += steady_clock::now() - start;
+  if (session_->mostWaiting > steady_clock::duration::zero() && session_->waited > session_->mostWaiting) {
+    throw DriverError("the game is stuck: its frames have waited {:.0f} s of real time for answers to its requests",
+                      std::chrono::duration<double>(session_->waited).count());
   }
 }
 

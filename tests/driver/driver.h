@@ -38,6 +38,10 @@ class Driver {
     std::string now = "2030-01-07T12:00:00Z";
     int width = 750;
     int height = 1334;
+    /// How long, in all, the frames of one command may wait on the real clock for answers to requests before the
+    /// command fails: a game that is stuck, such as one that sends a request again as each answer comes, is then told
+    /// from one on a slow link. 0 for no bound.
+    double mostWaitingSeconds = 0;
   };
 
   struct LogEntry {
@@ -91,6 +95,8 @@ class Driver {
   /// How long each frame waits at the most, in real seconds, for answers to the requests in flight: 2 unless set. With
   /// none, the game plays on while its requests are slow, as on a slow link.
   void SetPatience(double seconds);
+  /// A new command begins: its frames may wait for answers as long as the options allow.
+  void BeginCommand();
   /// The device sleeps with the app open, as a laptop whose lid is shut: the wall clocks move on, the real seconds
   /// stand still, and the app is told nothing. The command `sleep SECONDS`.
   void Sleep(double seconds);

@@ -16,6 +16,11 @@
 namespace {
 
 constexpr int kAnswerTimeoutMilliseconds = 300'000;
+/// How long the frames of one command may wait in all for answers to the game's requests. Well above what any command
+/// of the scenarios waits, a reply lost on the wire among them (25 s at the most), and well below what a game that
+/// sends a request again as each answer comes makes a second of play wait (90 s): such a game fails at the command,
+/// and not at the test's time-out.
+constexpr int kMostWaitingSeconds = 60;
 
 }  // namespace
 
@@ -25,7 +30,8 @@ DriverProcess::DriverProcess(const std::filesystem::path& dataDir, const std::ve
   if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) {
     throw DriverError("cannot open a channel to orvalis-drive: {}", std::strerror(errno));
   }
-  std::vector<std::string> all = {"--data-dir", dataDir.string()};
+  std::vector<std::string> all = {"--data-dir", dataDir.string(), "--most-waiting",
+                                  std::to_string(kMostWaitingSeconds)};
   all.insert(all.end(), arguments.begin(), arguments.end());
   socket_ = ends[0];
   pid_ = SpawnProcess(ThisProgram().replace_filename("orvalis-drive"), std::move(all), ends[1]);
@@ -87,7 +93,11 @@ std::string DriverProcess::ReadLine(std::string_view command) {
   size_t end = unread_.find('\n');
   while (end == std::string::npos) {
     pollfd readable{.fd = socket_, .events = POLLIN};
-    if (poll(&readable, 1, kAnswerTimeoutMilliseconds) == 0) throw DriverError("{}: the game hangs", command);
+    if (poll(&readable, 1, kAnswerTimeoutMilliseconds) == 0) {
+      // Ended, so that the commands after this one fail at once too.
+      Kill();
+      throw DriverError("{}: the game hangs", command);
+    }
     std::array<char, 16384> buffer;
     const ssize_t count = read(socket_, buffer.data(), buffer.size());
     if (count <= 0) throw DriverError("{}: the game ended without answering", command);

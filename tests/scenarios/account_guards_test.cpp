@@ -112,6 +112,49 @@ INSTANTIATE_TEST_SUITE_P(Endings, AGameKeptThroughALostKey,
                          testing::Values(Ending::UseThisDevice, Ending::SwitchToAnotherPlayer, Ending::NewGame),
                          [](const auto& info) { return testing::PrintToString(info.param); });
 
+/// A device that holds Nova's game loses its key, and the game goes on as a new device account's, which has no copy. A
+/// login to Nova then sends the game away with its unread mail and a score of that account's, and that write is still
+/// on its way when her sign-in gives her the game back: it is made anew for her copy, without the mail or the score,
+/// and she is asked nothing.
+TEST_F(TwoPlayers, AWriteOnItsWayWhenAGameKeptThroughALostKeyGoesBackToItsPlayerTakesNoneOfTheSwitchsMailOrScore) {
+  {
+    Device device("device", wire.Url(), Driver::Fixture("early"));
+    device.LogIn(kNova);
+    ASSERT_THAT(device.MailTitles(), ElementsAre("Welcome back, Nova"));
+    device.Quit();
+  }
+  std::filesystem::remove_all(test::TempFolder() / "device" / "secrets");
+  Device device("device", wire.Url());
+  device.Do("run 3");
+  const std::string accountId = device.PlayerId();
+  ASSERT_NE(accountId, novaId);
+  ASSERT_FALSE(device.IsShown("DlgDataVersionSelect"));
+  device.Do("pref Key_HistoryHuman 2400");
+  const int64_t versionOfNova = CopyVersion(novaId);
+
+  device.StartLogIn(kNova);
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::TheRequestAloneIsLost);
+  device.Do("tap DlgChangeAccount/btnLogin");
+  device.Do("until Dialog/ButtonConfirm 60");  // The game could not be sent away: log in all the same?
+  const Json queue = Json::parse(device.Do("pref Key_UploadQueue")["value"].get<std::string>());
+  ASSERT_TRUE(queue["sending"]["holdings"]) << queue;
+  const std::string onItsWay = queue["sending"]["name"];
+  // Before the write is tried again, which is 2 s after it was given up.
+  device.Reload("Dialog/ButtonConfirm");
+  ASSERT_EQ(device.PlayerId(), novaId);
+  EXPECT_EQ(device.Name(), "Nova");
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (CopyVersion(novaId) == versionOfNova && std::chrono::steady_clock::now() < bound) device.Do("run 0.2");
+  EXPECT_GT(CopyVersion(novaId), versionOfNova) << "the game never reached Nova's copy";
+  EXPECT_EQ(CopyHolds(novaId, "emailSys"), Json()) << "Nova's copy holds the mail that the game holds";
+  EXPECT_EQ(CopyHolds(novaId, "pendingScore"), Json()) << "Nova's copy holds the device account's score";
+  EXPECT_EQ(CopyHolds(novaId, "player.name"), "Nova");
+  EXPECT_EQ(wire.Passed(onItsWay), 0) << "the write was sent again as it was made, for the device account's copy";
+  EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
+  EXPECT_THAT(device.MailTitles(), ElementsAre("Welcome back, Nova"));
+  device.Quit();
+}
+
 TEST_F(NovaOnTwoDevices, ARefusedUploadOffersTheChoiceAtOnceThoughThePushOfTheWriteThatBeatItIsLost) {
   ASSERT_NO_FATAL_FAILURE(GiveNovaTwoDevicesAndAGift());
   Device second("second", wire.Url());

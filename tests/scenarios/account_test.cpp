@@ -677,34 +677,40 @@ INSTANTIATE_TEST_SUITE_P(
                     CutOff{"Never", nullptr, test::WireCut::Moment::BeforeTheRequest, "Mike"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+/// The name of the write that a player's copy on the server holds.
+std::string CopyWrite(const std::string& playerId) {
+  return ServerHolds("SELECT copyId FROM saves WHERE player = ?", playerId, std::string());
+}
+
+/// A write lands and its reply is lost, and the game's record of that write is torn while it waits for the reply, so
+/// that the write is made anew under another name, over the version before it. The server turns the new write down for
+/// the copy's own earlier write: the game takes that version, and the write goes on.
 TEST_F(TwoPlayers, AnUploadTurnedDownForAWriteOfTheGamesOwnWhoseReplyWasLostGoesOnWithoutAsking) {
   Device nova("nova", wire.Url());
   nova.Do("run 11");
-  const int64_t before = CopyVersion(novaId);
-
-  // The upload is so slow that the game gives up waiting for its reply; then it lands.
-  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
+  // Every reply of a write names the write that the copy holds, and so the game's copy id.
+  wire.LosePush(nova.Do("pref Key_CopyId")["value"]);
   UploadNow(nova);
-  ASSERT_TRUE(PlayUntilCut(nova, wire));
-  const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(17);
-  while (std::chrono::steady_clock::now() < givenUp) nova.Do("run 0.5");
-  ASSERT_FALSE(nova.Do("pref Key_CopyHoldsLeftBehind")["value"].is_null()) << "the upload was not given up";
-  wire.Release();
-  for (int second = 0; second < 10 && CopyVersion(novaId) == before; ++second) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-  }
+  nova.Do("run 0.1");
+  const std::string queue = nova.Do("pref Key_UploadQueue")["value"];
+  const std::string lost = Json::parse(queue)["sending"]["name"];
+  const auto landing = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!wire.HasLostPush() && std::chrono::steady_clock::now() < landing) nova.Do("run 0.1");
+  ASSERT_TRUE(wire.HasLostPush()) << "the write was never answered";
+  ASSERT_EQ(CopyWrite(novaId), lost);
   const int64_t landed = CopyVersion(novaId);
-  ASSERT_GT(landed, before);
+  nova.Do("pref Key_UploadQueue " + Json(queue.substr(0, queue.size() / 2)).dump());
 
-  // The next upload names the version before that write, and the server turns it down. A game that cannot take the
-  // refusal in would send it again and again, each frame waiting for the answers, so the three seconds of play are
-  // bounded by ten real ones.
-  UploadNow(nova);
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  for (int step = 0; step < 30 && std::chrono::steady_clock::now() < bound; ++step) nova.Do("run 0.1");
+  // The game gives up waiting for the reply, and makes the write anew.
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(40);
+  while (std::chrono::steady_clock::now() < bound &&
+         (CopyVersion(novaId) == landed || !nova.Do("pref Key_UploadQueue")["value"].is_null())) {
+    nova.Do("run 0.2");
+  }
+  EXPECT_GT(CopyVersion(novaId), landed) << "the write did not go on";
+  EXPECT_TRUE(nova.Do("pref Key_UploadQueue")["value"].is_null()) << "the queue never emptied";
+  EXPECT_EQ(wire.Passed(lost), 1) << "the lost write was sent again under its own name, and not made anew";
   EXPECT_FALSE(nova.IsShown("DlgDataVersionSelect")) << "asked to choose between the game and its own write";
-  EXPECT_TRUE(nova.Do("pref Key_CopyHoldsLeftBehind")["value"].is_null()) << "the upload did not go on";
-  EXPECT_GT(CopyVersion(novaId), landed);
   nova.Quit();
 }
 

@@ -396,6 +396,13 @@ inline int64_t CopyVersion(const std::string& playerId) {
   return ServerHolds("SELECT version FROM saves WHERE player = ?", playerId, int64_t{0});
 }
 
+/// What a player's copy on the server holds under that path, as JSON, or null.
+inline Json CopyHolds(const std::string& playerId, const std::string& path) {
+  const std::string sql =
+      fmt::format("SELECT json_quote(json_extract(document, '$.{}')) FROM saves WHERE player = ?", path);
+  return Json::parse(ServerHolds(sql.c_str(), playerId, std::string("null")), nullptr, false);
+}
+
 /// Has the game upload itself, as it does at once when the copy still holds what it took from there.
 inline void UploadNow(Device& device) {
   device.Do("pref Key_CopyHoldsLeftBehind true");

@@ -209,13 +209,6 @@ TEST_F(Purchases, AKillWithWritesWaitingLosesNone) {
   ExpectNothingAsked();
 }
 
-/// What a player's copy on the server holds under that path, as JSON, or null.
-Json CopyHolds(const std::string& playerId, const std::string& path) {
-  const std::string sql =
-      fmt::format("SELECT json_quote(json_extract(document, '$.{}')) FROM saves WHERE player = ?", path);
-  return Json::parse(ServerHolds(sql.c_str(), playerId, std::string("null")), nullptr, false);
-}
-
 TEST_F(Purchases, AWriteHeldWhenThePlayerLogsInAnywayGivesTheNewPlayersGameAndCopyNothing) {
   const int64_t versionOfNova = CopyVersion(novaId);
   HoldTheNextUpload();
