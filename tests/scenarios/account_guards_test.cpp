@@ -139,11 +139,13 @@ TEST_F(TwoPlayers, AWriteOnItsWayWhenAGameKeptThroughALostKeyGoesBackToItsPlayer
   const Json queue = Json::parse(device.Do("pref Key_UploadQueue")["value"].get<std::string>());
   ASSERT_TRUE(queue["sending"]["holdings"]) << queue;
   const std::string onItsWay = queue["sending"]["name"];
-  // Before the write is tried again, which is 2 s after it was given up.
+  // The next write is lost too, so that it does not matter whether the one given up is tried again, 2 s after, before
+  // or after the answer: as it was made it never reaches the server.
+  wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::TheRequestAloneIsLost);
   device.Reload("Dialog/ButtonConfirm");
   ASSERT_EQ(device.PlayerId(), novaId);
   EXPECT_EQ(device.Name(), "Nova");
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
   while (CopyVersion(novaId) == versionOfNova && std::chrono::steady_clock::now() < bound) device.Do("run 0.2");
   EXPECT_GT(CopyVersion(novaId), versionOfNova) << "the game never reached Nova's copy";
   EXPECT_EQ(CopyHolds(novaId, "emailSys"), Json()) << "Nova's copy holds the mail that the game holds";
