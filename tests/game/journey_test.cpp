@@ -256,6 +256,27 @@ TEST_F(Journey, ASecondGameAfterTheClockWasSetBackReadsTheDevicesClock) {
   EXPECT_NEAR((game_clock::UtcNow() - platform::clock::UtcNow()).TotalSeconds(), 0, 0.001);
 }
 
+TEST_F(Journey, ASecondGameStartsWithNoneOfTheLeapsOfTheFirst) {
+  FlyTowards(30);
+  auto& boost = dynamic_cast<GOSkillSpeedBoost&>(*Game::goSkillRunner->GetSkillByKey("SK_SPEEDBOOST_HC2"));
+  boost.BeginSkill();
+  const double duration = boost.Duration();
+  ASSERT_GT(duration, 2 * kHour);
+  RunFor(1);
+  Game::SaveData();
+  // The computer sleeps an hour with the game open, and the game ends before a frame has met that.
+  platform::clock::AdvanceWallClock(kHour);
+  ASSERT_NEAR(game_clock::UnmetLeaps().TotalSeconds(), kHour, 1);
+  game_.reset();
+
+  // The next game in this process loads the saved one, whose boost has been running since, and the device tells of a
+  // return: the boost is timed from the dates as they are.
+  Boot(platform::clock::UtcNow());
+  engine::World::Pause(false);
+  auto& restored = dynamic_cast<GOSkillSpeedBoost&>(*Game::goSkillRunner->GetSkillByKey("SK_SPEEDBOOST_HC2"));
+  EXPECT_NEAR(restored.RemaindDuration(), duration - kHour - 1, 1);
+}
+
 TEST_F(Journey, BoostsCountInAnAbsenceForAsLongAsTheyLasted) {
   FlyTowards(30);
   auto& shopBoost = dynamic_cast<GOSkillSpeedBoost&>(*Game::goSkillRunner->GetSkillByKey("SK_SPEEDBOOST_HC2"));

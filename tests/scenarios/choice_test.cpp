@@ -166,16 +166,18 @@ class AnotherDevicesWrite : public TwoPlayers, public testing::WithParamInterfac
   }
 
   /// The second device writes Nova's copy with that many Gems, once. With `losePush`, the first device, if it plays
-  /// meanwhile, never hears of the write until it asks the server.
-  void WriteFromTheSecond(int gems, bool losePush = false) {
+  /// meanwhile, never hears of the write until it asks the server. With `pastTheWire`, the second reaches the server
+  /// past the wire, whatever it holds.
+  void WriteFromTheSecond(int gems, bool losePush = false, bool pastTheWire = false) {
+    const std::string url = pastTheWire ? backend.Url() : wire.Url();
     Json game;
     {
-      Device second("second", wire.Url());
+      Device second("second", url);
       game = second.State();
       second.Kill();
     }
     game["player"]["rmb"] = std::to_string(gems);
-    Device second("second", wire.Url(), game);
+    Device second("second", url, game);
     second.Do("run 3");
     if (losePush) wire.LosePush("SyncDataVer");
     UploadNow(second);
@@ -239,6 +241,33 @@ TEST_F(AnotherDevicesWrite, KeepingThisGameOfflineFinishesOnceTheServerIsBackInT
   EXPECT_EQ(CopyGems(novaId), gems) << "the choice did not finish once the server was back";
   EXPECT_EQ(first.Gems(), gems);
   EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
+  first.Quit();
+}
+
+/// The first device answers, and while the download that its answer makes is on its way, the second writes again, and
+/// its push tells the first: the answer goes on with the one download that it made, and the first is asked again, about
+/// the copy as it is now.
+TEST_P(AnotherDevicesWrite, WrittenDuringTheAnswersDownloadMakesNoSecondDownloadAndAsksAgain) {
+  ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfFirstWrite));
+  Device first("nova", wire.Url());
+  first.Do("until DlgDataVersionSelect");
+  const int gemsOfFirst = first.Gems();
+  const int downloadsBefore = wire.Passed("\"DownloadData\"");
+  wire.CutAt("\"DownloadData\"", test::WireCut::Moment::Held);
+  first.Do("patience 0");
+  first.Do(GetParam() == Choice::ThisDevice ? "tap DlgDataVersionSelect/OnBtnUseLocal"
+                                            : "tap DlgDataVersionSelect/OnBtnUseServer");
+  ASSERT_TRUE(PlayUntilCut(first, wire));
+  ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfSecondWrite, false, true));
+  first.Do("run 2");  // The push of that write comes.
+  wire.Release();
+  first.Do("patience 2");
+  first.Do("run 3");
+  EXPECT_EQ(wire.Passed("\"DownloadData\"") - downloadsBefore, 1);
+  EXPECT_EQ(first.Text("DlgDataVersionSelect/txtServerHC"), std::to_string(kGemsOfSecondWrite))
+      << "not asked about the copy that the second device wrote since";
+  EXPECT_EQ(first.Gems(), gemsOfFirst);
+  EXPECT_EQ(CopyGems(novaId), kGemsOfSecondWrite);
   first.Quit();
 }
 

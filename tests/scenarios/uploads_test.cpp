@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "driver/driver.h"
 #include "scenarios/devices.h"
@@ -157,7 +158,10 @@ TEST_F(Purchases, AGameThatCannotBeReadAfterAKillWithAWriteOnItsWayLeavesTheCopy
   EXPECT_EQ(CopyGems(mikeId), gems);
 }
 
-TEST_F(Purchases, ALoginRightAfterAPurchaseTakesTheGameAndItsMailToTheCopyWithoutAQuestion) {
+/// The switch's write is asked for while the purchase's is on its way, and so is merged into what waits behind it: it
+/// still carries the unread mail and the pending score, which routine writes leave out, and each pays once.
+TEST_F(Purchases, ALoginRightAfterAPurchaseTakesTheGameItsMailAndItsScoreToTheCopyWithoutAQuestion) {
+  mike->Do("pref Key_HistoryHuman " + std::to_string(kPendingOfMike));
   HoldTheNextUpload();
   BuyAnAlien();
   const int gems = mike->Gems();
@@ -171,11 +175,18 @@ TEST_F(Purchases, ALoginRightAfterAPurchaseTakesTheGameAndItsMailToTheCopyWithou
   mike->Do("run 1");
   EXPECT_EQ(mike->Name(), "Nova") << "the login was held back";
   EXPECT_EQ(CopyGems(mikeId), gems);
+  std::vector<std::string> parked;
+  for (const Json& mail : CopyHolds(mikeId, "emailSys.emails")) parked.push_back(mail.value("title", ""));
+  EXPECT_THAT(parked, ElementsAre("Gift for Mike")) << "the copy lacks the unread mail";
+  EXPECT_EQ(CopyHolds(mikeId, "pendingScore.human"), kPendingOfMike) << "the copy lacks the pending score";
 
   mike->LogIn(kMike);
   EXPECT_EQ(mike->Name(), "Mike");
   EXPECT_THAT(mike->ReadAllMail(), ElementsAre("Gift for Mike"));
   EXPECT_EQ(mike->Gems(), gems + 50);
+  mike->Tap("Canvas/Leaderboard");
+  mike->Do("run 3");
+  EXPECT_EQ(TotalScore(mikeId), kPendingOfMike);
 }
 
 TEST_F(Purchases, ALostReplyAndPurchasesWhileTheLinkComesBackReachTheCopyWithoutAQuestion) {

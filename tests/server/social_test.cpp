@@ -123,6 +123,31 @@ TEST_F(Leaderboards, AFoldersNewestKeysAreRememberedWhateverTheirAgeForABoundedN
   EXPECT_LE(server::Store(options.dataDir).Value("SELECT count(*) FROM scoreKeys WHERE player = ?", {id}), 32 * 8 + 32);
 }
 
+TEST_F(Leaderboards, EachFolderKeepsItsNewestEightKeysWhateverTheirAgeAndANinthPushesOutItsOldest) {
+  const auto key = [](int folder, int score) { return fmt::format("{:032x}/{:032x}", folder, score); };
+  auto ada = Player("ada");
+  // Two data folders score nine times each, in turn. Weeks later, more keys of no folder than the newest that are kept
+  // anyway have scored since.
+  for (int score = 1; score <= 9; ++score) {
+    for (int folder : {1, 2}) ada->Do(Score("10", key(folder, score)));
+  }
+  platform::clock::Advance(14 * kDay);
+  for (int i = 0; i < 40; ++i) ada->Do(Score("1", fmt::format("{:032x}", i)));
+
+  // Each folder's eight newest count nothing when they are sent again; its ninth newest was pushed out, and counts.
+  struct Replay {
+    int folder;
+    int score;
+    double counts;
+  };
+  for (const Replay& replay : {Replay{1, 9, 0}, {2, 9, 0}, {1, 2, 0}, {2, 2, 0}, {1, 1, 10}, {2, 1, 10}}) {
+    const double before = ada->Do("LeaderboardTotal")["selfEntries"][0]["Human"];
+    ada->Do(Score("10", key(replay.folder, replay.score)));
+    EXPECT_EQ(ada->Do("LeaderboardTotal")["selfEntries"][0]["Human"].get<double>() - before, replay.counts)
+        << "folder " << replay.folder << ", score " << replay.score;
+  }
+}
+
 TEST_F(Leaderboards, APlayersKeysAreBoundedAndNewOnesBeyondAWeeksShareWaitForMonday) {
   auto ada = Player("ada");
   for (int i = 0; i < 500; ++i) ada->Do(Score("1", "key" + std::to_string(i)));
