@@ -572,6 +572,8 @@ void Resume() {
 
 void Clear() {
   preferences::DeleteKey(kKeyUploadQueue);
+  // What the copy held of the game before says nothing of the one that replaces it.
+  preferences::DeleteKey(kKeyLandedSections);
   Run& run = TheRun();
   run.landed = run.inWrite = run.asked;
   // A reply to a write of the game before finds nothing to end.

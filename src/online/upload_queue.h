@@ -59,7 +59,8 @@ Outcome AwaitAll(double seconds);
 void Tick();
 /// Sends what waits, as at the start of a run.
 void Resume();
-/// Forgets what waits: the game has been replaced by a copy, and nothing of the game before may reach it.
+/// Forgets what waits, and what the copy was known to hold: the game has been replaced by a copy, and nothing of the
+/// game before may reach it.
 void Clear();
 
 /// Writes sent in this run, for measuring.
