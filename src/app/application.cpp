@@ -55,6 +55,7 @@ void Application::ConnectToBackend() {
   }
   platform::Backend().Open({.url = url, .dataDir = platform::DataFolder()});
   platform::SetServerUrl(url);
+  platform::SetServerBuiltIn(embeddedServer_ != nullptr);
 }
 
 void Application::Frame() {

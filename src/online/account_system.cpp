@@ -1,6 +1,9 @@
 #include "online/account_system.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "data/config.h"
@@ -29,6 +32,7 @@
 #include "online/upload_queue.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 #include "platform/preferences.h"
 #include "ui/offline/ui_offline_income.h"
 
@@ -41,8 +45,6 @@ namespace {
 
 void Alert(const char* textKey) { UI::ShowAlert(L10N::T(textKey)); }
 
-Json StoredObject(const char* key) { return json::AsObject(json::Parse(preferences::GetString(key)).value_or(Json())); }
-
 void StoreObject(const char* key, const Json& object) { preferences::SetString(key, json::Print(object)); }
 
 bool ConnectedOrAlert() {
@@ -52,7 +54,8 @@ bool ConnectedOrAlert() {
 
 auto FinishBind(const char* failureKey, API::Done done) {
   return BusyUntil([failureKey, done = std::move(done)](bool success, const auto&... /*error*/) {
-    Alert(success ? "TEXT_BIND_SUCCESS" : failureKey);
+    const char* bound = API::AccountsStayInThisFolder() ? "TEXT_BIND_SUCCESS_IN_FOLDER" : "TEXT_BIND_SUCCESS";
+    Alert(success ? bound : failureKey);
     if (success) AccountSystem::UploadAllData();
     if (done) done(success);
   });
@@ -86,9 +89,13 @@ constexpr const char* kKeyPendingScore = "pendingScore";
 /// Set while the server's copy of the player holds mail or a score that this game has taken over, and so must lose.
 constexpr const char* kKeyCopyHoldsLeftBehind = "Key_CopyHoldsLeftBehind";
 /// The player's choice between the game on the device and a newer copy, recorded before it acts, so that it is
-/// finished wherever it is cut off: "game", "device" or "cloud"; "copy", the version of the copy that it answers; and
-/// "player", whose copy that is.
+/// finished wherever it is cut off: "game", "device" or "cloud"; "copy", the version of the copy that it answers;
+/// "player", whose copy that is, the player whose game the device holds; and "hc" and "planet", the copy's Gems and
+/// farthest planet as the question showed them.
 constexpr const char* kKeyGameChoice = "Key_GameChoice";
+/// Far more than any record of a choice that the game writes.
+constexpr size_t kLongestStoredChoice = 4 << 10;
+constexpr size_t kLongestFigure = 32;
 
 /// Uploads the game, so that the server's copy no longer holds what this game has taken from it.
 void ClearLeftBehind() {
@@ -308,6 +315,54 @@ void KeepGameOverCopy(const Json& document) {
   API::TrySyncLBOfflineScore2Server();
 }
 
+/// Whether `value` is a figure of the copy as the server tells it: "--" for none, or else text of `digitsOnly` digits
+/// or of a count that is not negative.
+bool IsCopyFigure(const Json& value, bool digitsOnly) {
+  if (!value.is_string()) return false;
+  const std::string& text = value.get_ref<const std::string&>();
+  if (text == "--") return true;
+  if (text.empty() || text.size() > kLongestFigure) return false;
+  if (digitsOnly) return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+  const auto number = platform::ParseDouble(text);
+  return number && std::isfinite(*number) && *number >= 0;
+}
+
+/// Whether a stored choice is one that the game wrote. Records from before the copy's figures were kept lack them.
+bool IsChoiceAsWritten(const Json& choice) {
+  const std::string game = json::GetString(choice, "game");
+  const Json& copy = json::Member(choice, "copy");
+  const auto figureOrAbsent = [&choice](const char* key, bool digitsOnly) {
+    return !json::Has(choice, key) || IsCopyFigure(json::Member(choice, key), digitsOnly);
+  };
+  return (game == "device" || game == "cloud") && copy.is_number_integer() && json::AsInt64(copy) >= 0 &&
+         json::Member(choice, "player").is_string() && figureOrAbsent("hc", false) && figureOrAbsent("planet", true);
+}
+
+/// The recorded choice, or none. A record that the game did not write as it stands (too long, unreadable, or with a
+/// field that is not as written) answers no question that anyone was shown: it is dropped, and the game is checked
+/// against the copy as usual.
+std::optional<Json> RecordedChoice() {
+  if (!preferences::HasKey(kKeyGameChoice)) return std::nullopt;
+  const std::string text = preferences::GetString(kKeyGameChoice);
+  const std::optional<Json> parsed = text.size() <= kLongestStoredChoice ? json::Parse(text) : std::nullopt;
+  if (parsed && parsed->is_object() && IsChoiceAsWritten(*parsed)) return parsed;
+  platform::log::Warning("A record of a choice of game that can't be read was dropped ({} bytes)", text.size());
+  preferences::DeleteKey(kKeyGameChoice);
+  return std::nullopt;
+}
+
+/// The player whose game a recorded choice was made in. Older games recorded an answer given before a sign-in with
+/// no player: that question could only have been their own game's.
+std::string ChoicePlayer(const Json& choice) {
+  const std::string player = json::GetString(choice, "player");
+  return player.empty() ? API::GameOwner() : player;
+}
+
+/// Whether the recorded choice takes the cloud's game in place of the one on the device.
+bool CloudChosen(const Json& choice) {
+  return json::GetString(choice, "game") == "cloud" && ChoicePlayer(choice) == API::GameOwner();
+}
+
 /// Set while the download that finishes the choice is on its way.
 bool finishingChoice = false;
 
@@ -339,12 +394,13 @@ void AskForChoice(const engine::Prefab& prefabDialog, const CopySummary& copy) {
 /// Makes the recorded choice: it downloads the copy, and keeps the game or takes the copy. A choice that cannot be
 /// finished now is finished later, in this run or the next. `asked` tells that the player has just chosen.
 void FinishChoice(bool asked) {
-  if (finishingChoice || !preferences::HasKey(kKeyGameChoice)) return;
+  if (finishingChoice || !RecordedChoice()) return;
   finishingChoice = true;
   API::DownloadPrivateData(BusyUntil([asked](bool success, Json document) {
     finishingChoice = false;
-    const Json choice = StoredObject(kKeyGameChoice);
-    if (choice.empty()) return;
+    const std::optional<Json> recorded = RecordedChoice();
+    if (!recorded) return;
+    const Json& choice = *recorded;
     if (!success) {
       platform::log::Info("The choice of game waits: {}", L10N::T(Config::ErrorInfo_NoNetwork));
       // The cloud's game is to replace the one on the device, which is not played meanwhile: the question stays, and
@@ -356,7 +412,7 @@ void FinishChoice(bool asked) {
       if (asked) Alert(Config::ErrorInfo_NoNetwork);
       return;
     }
-    if (json::GetString(choice, "player") != API::UserId() || !API::PlaysOwnGame()) {
+    if (ChoicePlayer(choice) != API::GameOwner() || !API::PlaysOwnGame()) {
       // The game has gone to another player since: the choice was between it and a copy that is no longer its own.
       if (ChoiceShown()) shownChoice->Close();
       return preferences::DeleteKey(kKeyGameChoice);
@@ -371,12 +427,13 @@ void FinishChoice(bool asked) {
   }));
 }
 
-/// Records the player's choice of `game`, "device" or "cloud", over the copy that they were shown, and makes it.
+/// Records the player's choice of `game`, "device" or "cloud", over the copy that they were shown, and makes it. The
+/// choice is made in the game that the device holds, whose player the device knows without a sign-in.
 void Choose(const char* game) {
   const CopySummary copy = ChoiceShown() ? shownChoice->Copy() : CopySummary::OfSession();
   StoreObject(kKeyGameChoice, {{"game", game},
                                {"copy", copy.version},
-                               {"player", API::UserId()},
+                               {"player", API::GameOwner()},
                                {"hc", copy.hc},
                                {"planet", copy.maxPlanetId}});
   FinishChoice(true);
@@ -391,8 +448,9 @@ void AccountSystem::BindAccount(const std::string& userName, const std::string& 
 
 void AccountSystem::LoginAccount(const std::string& userName, const std::string& password) {
   if (!ConnectedOrAlert()) return;
+  // An account of the built-in backend is known to this data folder alone, which the failure says.
   Switch([userName, password](API::Done signedIn) { API::AuthorizePlayer(userName, password, std::move(signedIn)); },
-         "TEXT_LOGIN_FAILED");
+         API::AccountsStayInThisFolder() ? "TEXT_LOGIN_FAILED_IN_FOLDER" : "TEXT_LOGIN_FAILED");
 }
 
 void AccountSystem::BindFacebook(const std::string& accessToken, API::Done done) {
@@ -442,10 +500,8 @@ void AccountSystem::KeepLocalDataAndUpload() {
 }
 
 bool AccountSystem::GameAwaitsReplacement() {
-  const Json choice = StoredObject(kKeyGameChoice);
-  const bool cloudChosen =
-      json::GetString(choice, "game") == "cloud" && json::GetString(choice, "player") == API::GameOwner();
-  return cloudChosen || !API::SwitchTarget().empty();
+  const std::optional<Json> choice = RecordedChoice();
+  return (choice && CloudChosen(*choice)) || !API::SwitchTarget().empty();
 }
 
 bool AccountSystem::TakeSignedInPlayersGame() {
@@ -476,13 +532,10 @@ void AccountSystem::FinishHeldSwitchOnceOnline() {
 
 bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialog) {
   if (TakeSignedInPlayersGame()) return false;
-  if (preferences::HasKey(kKeyGameChoice)) {
+  if (const std::optional<Json> choice = RecordedChoice()) {
     // A choice of the cloud's game that has not finished keeps its question on screen, in any run, so that the game
     // that it replaces is not played meanwhile.
-    const Json choice = StoredObject(kKeyGameChoice);
-    if (json::GetString(choice, "game") == "cloud" && json::GetString(choice, "player") == API::GameOwner()) {
-      AskForChoice(prefabDialog, RecordedCopy(choice));
-    }
+    if (CloudChosen(*choice)) AskForChoice(prefabDialog, RecordedCopy(*choice));
     FinishChoice(false);
     return false;
   }

@@ -37,6 +37,9 @@ class API {
 
   /// Whether the socket is up, signed in or not.
   static bool Connected();
+  /// Whether accounts are kept with this data folder alone, by the backend that the game runs by itself; on a hosted
+  /// server an account goes to any device that connects to it.
+  static bool AccountsStayInThisFolder();
   /// Empty before the first sign-in.
   static const std::string& UserId();
   /// The last six characters of the user id.
@@ -61,6 +64,10 @@ class API {
   static void Authenticate(Done done);
   /// Answers true at once when signed in, and otherwise calls `Authenticate`.
   static void HaveAuthenticated(Done done);
+  /// From now on, whenever the socket comes up before anyone has signed in in this run, signs in with `Authenticate`,
+  /// as the backend client signs in again by itself after it has: a first sign-in that failed is tried again with the
+  /// socket's back-off, and its effects come as those of any sign-in. A switch being made decides its own sign-in.
+  static void KeepSigningInUntilSignedIn();
   static void DeviceAuthentication(Done done);
   /// Stores the credentials when they are accepted. The stored ones are forgotten only when they are the ones rejected.
   static void AuthorizePlayer(const std::string& userName, const std::string& password, Done done);

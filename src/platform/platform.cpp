@@ -31,6 +31,7 @@ struct Running {
 struct State {
   std::unique_ptr<Running> running;
   std::string serverUrl;
+  bool serverBuiltIn = false;
   std::vector<Service*> services;
   std::mutex postedMutex;
   std::vector<std::function<void()>> posted;
@@ -80,6 +81,7 @@ void Stop() {
   TakePosted();
   preferences::Close();
   TheState().serverUrl.clear();
+  TheState().serverBuiltIn = false;
   TheState().running.reset();
 }
 
@@ -113,6 +115,10 @@ void SetServerUrl(std::string url) {
 }
 
 const std::string& ServerUrl() { return TheState().serverUrl; }
+
+void SetServerBuiltIn(bool builtIn) { TheState().serverBuiltIn = builtIn; }
+
+bool ServerBuiltIn() { return TheState().serverBuiltIn; }
 
 const std::filesystem::path& DataFolder() { return Started().dataFolder; }
 

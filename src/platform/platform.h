@@ -44,6 +44,9 @@ void RunLogged(const std::function<void()>& callback);
 /// configuration, the data package and feedback. While it is empty there is no network: every request fails at once.
 void SetServerUrl(std::string url);
 const std::string& ServerUrl();
+/// Whether the backend is the one that the game runs by itself, which keeps its accounts in this data folder alone.
+void SetServerBuiltIn(bool builtIn);
+bool ServerBuiltIn();
 
 /// Something with work in the background. It is polled for as long as it lives. Main thread only.
 class Service {

@@ -4,9 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "driver/driver.h"
 #include "scenarios/devices.h"
@@ -115,7 +118,8 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
 /// Where the device stands when the link comes back after a "Load the cloud game" that could not reach the server.
 enum class Then { PlaysOn, IsKilledAndStartsWithoutTheServer };
 
-class ACloudGameThatCannotLoadYet : public OneGameOnTwoDevices, public testing::WithParamInterface<Then> {
+/// A has been asked about B's newer copy, and its "Load the cloud game" can't reach the server.
+class ACloudGameChosenOffline : public OneGameOnTwoDevices {
  protected:
   /// B buys an alien and leaves; A starts again and is asked. Then the link drops, and A takes the cloud's game.
   void TakeTheCloudGameAsTheLinkDrops() {
@@ -134,6 +138,8 @@ class ACloudGameThatCannotLoadYet : public OneGameOnTwoDevices, public testing::
     a->Do("run 5");
   }
 };
+
+class ACloudGameThatCannotLoadYet : public ACloudGameChosenOffline, public testing::WithParamInterface<Then> {};
 
 TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlayedMeanwhile) {
   ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
@@ -193,5 +199,135 @@ INSTANTIATE_TEST_SUITE_P(Choices, ACloudGameThatCannotLoadYet,
                            return info.param == Then::PlaysOn ? std::string("InTheSameRun")
                                                               : std::string("AfterAKillAndAStartWithoutTheServer");
                          });
+
+/// An answer given again at a start without the server, before anyone has signed in, and how the server comes back.
+struct AnswerBeforeASignIn {
+  const char* name;
+  const char* button;
+  bool startsAgainWithTheServer;
+};
+
+void PrintTo(const AnswerBeforeASignIn& answer, std::ostream* out) { *out << answer.name; }
+
+class AnAnswerBeforeASignIn : public ACloudGameChosenOffline,
+                              public testing::WithParamInterface<AnswerBeforeASignIn> {};
+
+/// A is killed, starts without the server and is asked again; the answer tapped then is made as tapped once the server
+/// is back, and nothing is asked again.
+TEST_P(AnAnswerBeforeASignIn, IsMadeAsTappedOnceTheServerIsBack) {
+  ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
+  a->Kill();
+  wire.Disarm();
+  a.emplace("a", wire.Url());
+  a->Do("run 3");
+  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+
+  const bool keeps = std::string(GetParam().button).ends_with("OnBtnUseLocal");
+  a->Tap(GetParam().button);
+  int gems = kGems - kAlienPrice;  // B's, in the copy.
+  if (keeps) {
+    a->Do("until Dialog/ButtonConfirm");
+    a->Tap("Dialog/ButtonConfirm");
+    ASSERT_FALSE(a->IsShown("DlgDataVersionSelect"));
+    // Two purchases, so that the game is told from the copy that B wrote.
+    OpenTheMarket(*a);
+    BuyAnAlien(*a);
+    BuyAnAlien(*a);
+    gems = kGems - 2 * kAlienPrice;
+  } else {
+    a->Do("run 3");
+    EXPECT_TRUE(a->IsShown("DlgDataVersionSelect")) << "the question went while its choice can't be made";
+    EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError) << "the game that is to be replaced can be played";
+  }
+
+  if (GetParam().startsAgainWithTheServer) a->Quit();
+  wire.SetDown(false);
+  if (GetParam().startsAgainWithTheServer) a.emplace("a", wire.Url());
+  bool askedAgain = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while ((a->Gems() != gems || CopyGems(novaId) != gems) && std::chrono::steady_clock::now() < deadline) {
+    a->Do("run 0.5");
+    askedAgain |= keeps && a->IsShown("DlgDataVersionSelect");
+  }
+  a->Do("until PlayScene");
+  a->Do("run 3");
+  EXPECT_EQ(a->Gems(), gems) << (keeps ? "the game on the device was replaced" : "the cloud's game never came");
+  EXPECT_EQ(CopyGems(novaId), gems);
+  EXPECT_FALSE(askedAgain || a->IsShown("DlgDataVersionSelect")) << "asked again";
+}
+
+constexpr AnswerBeforeASignIn kAnswersBeforeASignIn[] = {
+    {"LoadTheCloudGameAndStartAgainWithTheServer", "DlgDataVersionSelect/OnBtnUseServer", true},
+    {"LoadTheCloudGameAndTheLinkComesBack", "DlgDataVersionSelect/OnBtnUseServer", false},
+    {"KeepThisGameAndTheLinkComesBack", "DlgDataVersionSelect/OnBtnUseLocal", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Answers, AnAnswerBeforeASignIn, testing::ValuesIn(kAnswersBeforeASignIn),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// A record of a choice, damaged while A was closed. `VERSION` stands for the version of the copy that A descends from,
+/// `PLAYER` for Nova's id.
+struct DamagedChoice {
+  const char* name;
+  std::string text;
+};
+
+void PrintTo(const DamagedChoice& choice, std::ostream* out) { *out << choice.name; }
+
+const DamagedChoice kDamagedChoices[] = {
+    {"NotJson", R"({"game":"device","copy)"},
+    {"AnArray", R"(["device",VERSION,"PLAYER"])"},
+    {"SixtyFourMegabytesOfText", std::string(64 << 20, 'x')},
+    {"ACopyThatIsText", R"({"game":"cloud","copy":"x","player":"PLAYER","hc":"4950","planet":"12"})"},
+    {"GemsThatAreNoCount", R"({"game":"cloud","copy":1,"player":"PLAYER","hc":"-1e308","planet":"12"})"},
+    {"APlanetThatIsMarkup", R"({"game":"cloud","copy":1,"player":"PLAYER","hc":"4950","planet":"<b>x</b>"})"},
+};
+
+class AChoiceOnRecord : public OneGameOnTwoDevices, public testing::WithParamInterface<DamagedChoice> {
+ protected:
+  /// Stores `text` as A's record of a choice, with A closed. A ends before its leaving writes the copy, so that the
+  /// copy is still the one that A's game descends from.
+  void StoreChoice(std::string text) {
+    const std::string version = std::to_string(a->Do("pref Key_ServerDataVer")["value"].get<int64_t>());
+    a->LeaveUnwritten();
+    a.reset();
+    for (const auto& [mark, value] : {std::pair<std::string, std::string>("VERSION", version), {"PLAYER", novaId}}) {
+      for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark))
+        text.replace(at, mark.size(), value);
+    }
+    SQLite::Database prefs(test::TempFolder() / "a" / "prefs.db", SQLite::OPEN_READWRITE);
+    SQLite::Statement store(prefs, "INSERT OR REPLACE INTO preferences VALUES ('Key_GameChoice', ?)");
+    store.bind(1, text);
+    store.exec();
+  }
+};
+
+/// A starts as usual, with no question while the copy is its own; once B writes, A is asked about B's copy, and its
+/// answer reaches the copy.
+TEST_P(AChoiceOnRecord, ThatIsDamagedBlocksNothing) {
+  ASSERT_NO_FATAL_FAILURE(StoreChoice(GetParam().text));
+  a.emplace("a", wire.Url());
+  a->Do("run 3");
+  EXPECT_THAT(a->Do("log")["entries"].dump(), testing::HasSubstr("choice of game that can't be read was dropped"));
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect")) << "asked with no newer copy";
+  if (a->IsShown("DlgDataVersionSelect")) a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  ASSERT_EQ(a->Gems(), kGems);
+
+  OpenTheMarket(*b);
+  BuyAnAlien(*b);
+  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems - kAlienPrice; ++wait) b->Do("run 0.5");
+  ASSERT_EQ(CopyGems(novaId), kGems - kAlienPrice);
+  ASSERT_TRUE(AskedWithin(*a, 10)) << "A was never asked about B's newer copy";
+  EXPECT_EQ(a->Text("DlgDataVersionSelect/txtServerHC"), "4.95K") << "not asked about B's copy";
+
+  a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  for (int wait = 0; wait < 40 && CopyGems(novaId) != kGems; ++wait) a->Do("run 0.5");
+  EXPECT_EQ(CopyGems(novaId), kGems) << "A's answer never reached the copy";
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+  EXPECT_TRUE(a->Do("pref Key_GameChoice")["value"].is_null());
+}
+
+INSTANTIATE_TEST_SUITE_P(Damaged, AChoiceOnRecord, testing::ValuesIn(kDamagedChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "framework/l10n.h"
+#include "framework/l10n_text.h"
 #include "framework/ui.h"
 #include "framework/util.h"
 #include "game/game.h"
@@ -44,6 +45,10 @@ bool CheckCredentials(const std::string& account, const std::string& password) {
 
 void DlgAccountSetting::OnBegin() {
   Dialog::OnBegin();
+  if (API::AccountsStayInThisFolder()) {
+    textDesc->node().Get<Tarnwell::L10NText>()->SetKey("TEXT_ACCOUNT_DESC_IN_FOLDER");
+    textBound->node().Get<Tarnwell::L10NText>()->SetKey("TEXT_ACCOUNT_BOUND_DESC_IN_FOLDER");
+  }
   RefreshUI();
   StartRoutine(RefreshOnceBound());
 }

@@ -22,6 +22,9 @@ class DlgAccountSetting final : public Tarnwell::Dialog {
   engine::Ref<engine::Node> goGroupLabelInfo;
   engine::Ref<engine::Text> textAccount;
   engine::Ref<engine::Text> textDisplayName;
+  /// What an account is for, to a player without one and to one with one. Each says where the account lives.
+  engine::Ref<engine::Text> textDesc;
+  engine::Ref<engine::Text> textBound;
   engine::Prefab prefabChangeAccount;
 
  protected:

@@ -9,6 +9,7 @@
 #include "online/api/session.h"
 #include "platform/backend_client.h"
 #include "platform/json.h"
+#include "platform/platform.h"
 #include "platform/preferences.h"
 #include "platform/secure_store.h"
 
@@ -62,6 +63,25 @@ void OnSignedIn(const Reply& reply) {
   API::SendScoresWaitingForPlayer();
 }
 
+/// Signs in each time the socket comes up while no one has signed in in this run. Once someone has, the backend client
+/// repeats that sign-in by itself after each reconnect.
+class FirstSignIn final : public platform::Service {
+ public:
+  void Poll() override {
+    const bool cameUp = API::Connected() && !connected_;
+    connected_ = API::Connected();
+    if (!cameUp || signingIn_ || !API::UserId().empty() || API::SwitchUnderWay()) return;
+    signingIn_ = true;
+    API::Authenticate([this](bool /*success*/) { signingIn_ = false; });
+  }
+  /// A sign-in on its way is dropped unanswered with the backend.
+  void Stop() override { connected_ = signingIn_ = false; }
+
+ private:
+  bool connected_ = false;
+  bool signingIn_ = false;
+};
+
 void TakeFlagAndAnnounce(const Reply& reply) {
   std::string& flag = CurrentSession()._nationalFlag;
   flag = json::GetString(reply.Data(), "nationalFlag", flag);
@@ -75,6 +95,7 @@ std::string online::ShortId(const std::string& userId) {
 }
 
 bool API::Connected() { return platform::Backend().Connected(); }
+bool API::AccountsStayInThisFolder() { return platform::ServerBuiltIn(); }
 const std::string& API::UserId() { return platform::Backend().UserId(); }
 std::string API::UserShortId() { return online::ShortId(UserId()); }
 const std::string& API::UserDisplayName() { return CurrentSession()._displayName; }
@@ -127,6 +148,8 @@ void API::HaveAuthenticated(Done done) {
   if (platform::Backend().Authenticated()) return Answer(done, true);
   Authenticate(std::move(done));
 }
+
+void API::KeepSigningInUntilSignedIn() { static FirstSignIn firstSignIn; }
 
 void API::DeviceAuthentication(Done done) {
   Request("auth.device").LoggedAs("Error Authenticating Device...").SendUngated([done](const Reply& reply) {

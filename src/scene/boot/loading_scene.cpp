@@ -288,6 +288,8 @@ void LoadingScene::OnGSAutheticated(bool success) {
 }
 
 void LoadingScene::LoadScene() {
+  // The game goes on without a sign-in that could not be made here, and signs in as soon as the server can be reached.
+  API::KeepSigningInUntilSignedIn();
   try {
     Game::LoadStaticData();
   } catch (const std::exception& error) {

@@ -43,7 +43,7 @@ void BuildAccountSetting(Node& root) {
 
   const Box unbound = body.Column("goGroupButton");
   dialog.goGroupButton = unbound;
-  unbound.Paragraph("textDesc", type::kBody).Key("TEXT_ACCOUNT_DESC");
+  dialog.textDesc = unbound.Paragraph("textDesc", type::kBody).Key("TEXT_ACCOUNT_DESC");
   unbound.PrimaryButton("Bind", "TEXT_ACCOUNT_CREATE", "person_add").Opens("Dialogs/DlgBindAccount");
 
   const Box bound = body.Column("goGroupLabelInfo").Hidden();
@@ -54,7 +54,7 @@ void BuildAccountSetting(Node& root) {
   dialog.textDisplayName = names.Label("textDisplayName", type::kFigure).Left().Cut();
   dialog.textAccount = names.Label("textAccount", type::kNote).Left().Cut();
   card.Glyph("check", 44, color::kGood);
-  bound.Paragraph("textBound").Key("TEXT_ACCOUNT_BOUND_DESC");
+  dialog.textBound = bound.Paragraph("textBound").Key("TEXT_ACCOUNT_BOUND_DESC");
 
   body.SecondaryButton("OnBtnChangeAccount", "TEXT_ACCOUNT_CHANGE", "swap")
       .OnClick(dialog, &DlgAccountSetting::OnBtnChangeAccount);
