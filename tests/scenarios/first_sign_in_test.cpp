@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "driver/driver.h"
 #include "scenarios/devices.h"
@@ -19,25 +20,26 @@ class AFirstSignIn : public testing::Test {
  protected:
   AFirstSignIn() { game["player"]["name"] = "Nova"; }
 
-  /// Lets the device stand, playing nothing, for that many seconds of real time.
-  static void Stand(Device& device, double seconds) {
-    const auto until = steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (steady_clock::now() < until) device.Do("run 0.2");
-  }
-
   /// The player whose game the device holds, known once the game has signed in; empty until then.
   static std::string PlayerOf(Device& device) {
     const Json player = device.Do("pref Key_SyncedPlayer")["value"];
     return player.is_string() ? player.get<std::string>() : std::string();
   }
 
-  /// Lets the device stand until it has signed in, for at most that many seconds of real time.
-  static testing::AssertionResult SignsInWithin(Device& device, double seconds) {
-    const auto deadline = steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (steady_clock::now() < deadline) {
-      if (!PlayerOf(device).empty()) return testing::AssertionSuccess();
-      device.Do("run 0.2");
+  /// Lets the device stand, playing nothing, with its clock kept to the real one, for at most that many seconds or
+  /// until it has signed in. The game's own timers then come no sooner than they would for a player.
+  static void Stand(Device& device, double seconds, bool untilSignedIn = false) {
+    constexpr double kStep = 0.2;
+    const auto start = steady_clock::now();
+    for (int step = 1; step * kStep <= seconds && !(untilSignedIn && !PlayerOf(device).empty()); ++step) {
+      device.Do("run " + std::to_string(kStep));
+      std::this_thread::sleep_until(start + std::chrono::duration<double>(step * kStep));
     }
+  }
+
+  static testing::AssertionResult SignsInWithin(Device& device, double seconds) {
+    Stand(device, seconds, true);
+    if (!PlayerOf(device).empty()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "not signed in within " << seconds << " s";
   }
 
