@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "data/global.h"
 #include "data/progression_tables.h"
@@ -13,6 +14,7 @@
 #include "game/player.h"
 #include "game/save_fields.h"
 #include "online/upload_queue.h"
+#include "platform/preferences.h"
 #include "services/operate_log/operate_log_manager.h"
 
 namespace json = platform::json;
@@ -120,10 +122,15 @@ void EmailSystem::AddEmail(Email email) {
 
 void EmailSystem::ReadEmail(std::shared_ptr<Email> email, double& amountHC, std::vector<const SDAlien*>& aliens) {
   if (std::erase(emails, email) > 0) {
-    // The server forgets the mail once the game has saved it.
-    upload_queue::Granted([&] {
-      for (const EmailAttachment& attachment : email->attachments) Grant(attachment, amountHC, aliens);
-    });
+    // The save holds the gift before anything is sent, and the write that takes it to the copy acknowledges the mail:
+    // a device lost at any moment pays it once, and so does any other that the player logs in on.
+    const platform::preferences::Transaction together;
+    upload_queue::Granted(
+        [&] {
+          for (const EmailAttachment& attachment : email->attachments) Grant(attachment, amountHC, aliens);
+        },
+        email->id != 0 ? std::optional(email->id) : std::nullopt);
+    Game::SaveData();
     OperateLogManager::Instance().LogReadEmail(std::to_string(email->id), email->sendTime);
   }
   NotificationCenter::PostEvent(Notify_EmailSystemHaveReadEmail, this);

@@ -94,6 +94,11 @@ void Player::AddCurrency(Currency type, double amount, LogSource source, int sou
   }
 }
 
+void Player::AddPurchased(Currency type, double amount, LogSource source, int sourceId) {
+  AddCurrency(type, amount, source, sourceId);
+  SyncDataToServer();
+}
+
 void Player::UpdateIsRightOfflineIncome() {
   // The device's clock, for the notice that it stands behind the save: the game's clock never does.
   _isRightLastSaveTime = platform::clock::UtcNow() > DateTime::FromBinary(dateLastSave);

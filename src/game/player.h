@@ -28,6 +28,9 @@ class Player final : public SyncedSection {
   bool Cost(Currency type, double amount, LogSource source, int sourceId = kNoSourceId);
   /// Ignores an amount that is not above 0. It posts no event: displays read the balances.
   void AddCurrency(Currency type, double amount, LogSource source, int sourceId = kNoSourceId);
+  /// Credits what a purchase gives when it lands, a moment after its price was taken, and asks for the write that takes
+  /// it to the copy, which holds the price already.
+  void AddPurchased(Currency type, double amount, LogSource source, int sourceId = kNoSourceId);
 
   const std::string& Name() const { return _name; }
   void SetName(std::string name) { _name = std::move(name); }

@@ -88,6 +88,9 @@ class API {
   /// Tells the server that the mail posted so far is safe. Call it with each save, in the save's transaction. It does
   /// nothing while a switch is under way or the game is not the signed-in player's: the server keeps the mail then.
   static void AcknowledgeSavedMail();
+  /// Forgets that a save holds these mails, whose gifts went with a game given up before they reached the copy: the
+  /// server hands them out again.
+  static void ForgetMailReceipts(const std::vector<int64_t>& mailIds);
   /// A switch to another player's game is under way from `BeginSwitch` until `EndSwitch`. `BeginSwitch` records on the
   /// device whose game it is leaving; the record outlives the run, and only a switch so recorded may replace the game.
   static void BeginSwitch();

@@ -60,6 +60,8 @@ constexpr const char* kKeyLandedSections = "Key_LandedSections";
 /// How long the queue waits before it tries again a server that could not be reached, at first and at the most.
 constexpr double kFirstRetrySeconds = 2;
 constexpr double kLongestRetrySeconds = 30;
+/// The mail whose receipts one write carries, at the most: any beyond are acknowledged by themselves, after a save.
+constexpr size_t kMostMailInAWrite = 256;
 /// A stored queue is a few hundred characters. A longer one was not written by the game, and is read as damaged.
 constexpr size_t kLongestStoredQueue = 16 << 10;
 
@@ -109,18 +111,25 @@ Json Digests(const Json& sections) {
   return digests;
 }
 
-/// What a write holds, or what has been asked for.
+/// What a write holds, or what has been asked for. `mail` are the ids of the mail whose gifts it carries: the server
+/// forgets them in the same step as it writes the copy.
 struct Parts {
   bool whole = false;
   std::vector<std::string> sections;
   bool holdings = false;
+  std::vector<int64_t> mail;
 
-  bool Empty() const { return !whole && sections.empty() && !holdings; }
+  bool Empty() const { return !whole && sections.empty() && !holdings && mail.empty(); }
 
   void Add(const Parts& other) {
     whole = whole || other.whole;
     holdings = holdings || other.holdings;
     for (const std::string& key : other.sections) AddSection(key);
+    for (const int64_t id : other.mail) AddMail(id);
+  }
+
+  void AddMail(int64_t id) {
+    if (mail.size() < kMostMailInAWrite && std::ranges::find(mail, id) == mail.end()) mail.push_back(id);
   }
 
   void AddSection(const std::string& key) {
@@ -130,12 +139,17 @@ struct Parts {
   /// A write of more than one section is a write of the whole game.
   Parts AsOneWrite() const {
     Parts write = *this;
-    if (write.holdings || write.sections.size() > 1) write.whole = true;
+    // A write of no one section, such as one that only acknowledges mail, goes as the whole game.
+    if (write.holdings || write.sections.size() > 1 || write.sections.empty()) write.whole = true;
     if (write.whole) write.sections.clear();
     return write;
   }
 
-  Json ToJson() const { return {{"whole", whole}, {"sections", sections}, {"holdings", holdings}}; }
+  Json ToJson() const {
+    Json parts = {{"whole", whole}, {"sections", sections}, {"holdings", holdings}};
+    if (!mail.empty()) parts["mail"] = mail;
+    return parts;
+  }
 
   /// Only the names of synced sections are read: any other name is one that the server does not know, which would
   /// keep the write from ever landing. So what is read holds each section at most once.
@@ -143,6 +157,9 @@ struct Parts {
     Parts parts{.whole = json::GetBool(stored, "whole"), .holdings = json::GetBool(stored, "holdings")};
     for (const Json& key : json::GetArray(stored, "sections")) {
       if (key.is_string() && IsSyncedKey(key.get_ref<const std::string&>())) parts.AddSection(key.get<std::string>());
+    }
+    for (const Json& id : json::GetArray(stored, "mail")) {
+      if (id.is_number_integer()) parts.AddMail(id.get<int64_t>());
     }
     return parts;
   }
@@ -338,6 +355,7 @@ Request RequestFor(const Write& write) {
     return Request::Event("UploadData_v2", {{"data", {{"value", std::move(sections)}}}});
   }();
   request.With("copyId", write.name).With("over", write.over);
+  if (!write.parts.mail.empty()) request.With("ackMail", write.parts.mail);
   return request;
 }
 
@@ -531,10 +549,11 @@ void GameLeft() {
   Pump();
 }
 
-void Granted(const std::function<void()>& grant) {
+void Granted(const std::function<void()>& grant, std::optional<int64_t> mail) {
   const Json before = Digests(SyncedSections());
   grant();
   Parts changed;
+  if (mail) changed.AddMail(*mail);
   const Json after = Digests(SyncedSections());
   for (const auto& [key, digest] : after.items()) {
     if (json::Member(before, key) != digest) changed.AddSection(key);
@@ -570,7 +589,15 @@ void Resume() {
   Pump();
 }
 
+std::vector<int64_t> MailCarried() {
+  Stored stored = Load();
+  if (stored.sending) stored.asked.Add(stored.sending->parts);
+  return stored.asked.mail;
+}
+
 void Clear() {
+  // The game that holds what that mail gave is given up before its write: the server is to hand the mail out again.
+  API::ForgetMailReceipts(MailCarried());
   preferences::DeleteKey(kKeyUploadQueue);
   // What the copy held of the game before says nothing of the one that replaces it.
   preferences::DeleteKey(kKeyLandedSections);

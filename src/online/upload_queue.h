@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
+#include <vector>
 
 /// The game's writes to its copy on the server, one at a time and in order.
 ///
@@ -48,8 +51,12 @@ void AfterAll(std::function<void(Outcome)> done);
 /// once another device has written the copy after the one that the game descends from: the next start asks the player.
 void GameLeft();
 /// Runs `grant`, which takes something that the server hands out once and then forgets, and asks for the synced
-/// sections that it changed: once the mail or the claim is gone, only the copy holds what it gave.
-void Granted(const std::function<void()>& grant);
+/// sections that it changed: once the mail or the claim is gone, only the copy holds what it gave. For the gift of a
+/// `mail`, the write that carries it acknowledges the mail too, so that the server forgets it in the same step as the
+/// copy takes the gift in, and not before.
+void Granted(const std::function<void()>& grant, std::optional<int64_t> mail = std::nullopt);
+/// The mail whose gifts a write asked for, or on its way, carries: nothing else acknowledges it meanwhile.
+std::vector<int64_t> MailCarried();
 /// For a game whose frames have ended: delivers replies, and sends what is due, until everything asked for so far has
 /// reached the copy, the queue meets a failure, or `seconds` of real time have passed. What has not gone stays stored,
 /// and goes at the next start.

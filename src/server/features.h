@@ -57,6 +57,9 @@ void RewardEndedWeeks(World& world);
 
 namespace mail {
 Json Acknowledge(Call& call);
+/// Forgets the player's mail of the ids that a write of their copy names under "ackMail", in the write's own step: the
+/// copy then holds what the mail gave, and nothing hands it out again.
+void AcknowledgeWithWrite(Call& call);
 
 /// Keeps `mail` for the player, with an id and the time filled in, and gives its push.
 Json Leave(Store& store, const std::string& player, Json mail, int64_t now);

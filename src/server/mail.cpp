@@ -6,6 +6,8 @@ namespace {
 
 /// The rest comes with later sign-ins. The game's mailbox holds no more than this.
 constexpr int kMaxPushedAtOnce = 30;
+/// A write carries the receipts of the mail read since the write before, which a game holds no more of than this.
+constexpr size_t kMostAcknowledgedByAWrite = 256;
 
 /// Random, since a game may hold mail from several servers; and small enough for any JSON reader to keep it exact.
 int64_t NewId() {
@@ -20,6 +22,16 @@ Json Message(const Json& mail) { return ScriptMessage("Email", {{"mailId", mail[
 Json Acknowledge(Call& call) {
   call.store.Run("DELETE FROM mail WHERE id = ? AND player = ?", {json::AsInt64(call.Field("mailId")), call.player});
   return {};
+}
+
+void AcknowledgeWithWrite(Call& call) {
+  const Json& ids = json::Member(call.request, "ackMail");
+  if (ids.is_null()) return;
+  Require(ids.is_array() && ids.size() <= kMostAcknowledgedByAWrite, refusal::kBadRequest);
+  for (const Json& id : ids) {
+    Require(id.is_number_integer(), refusal::kBadRequest);
+    call.store.Run("DELETE FROM mail WHERE id = ? AND player = ?", {json::AsInt64(id), call.player});
+  }
 }
 
 Json Leave(Store& store, const std::string& player, Json mail, int64_t now) {

@@ -58,6 +58,7 @@ Json Write(Call& call, const Json& save) {
                   platform::NumberText(json::GetDouble(json::Member(save, "player"), "rmb")),
                   json::GetInt64(statistic, "maxHistoryPlanetId"),
                   platform::NumberText(json::GetDouble(statistic, "maxDistance")), CountAliens(save), text});
+  mail::AcknowledgeWithWrite(call);
   call.world.sessions.PushToPlayer(call.player, VersionMessage(call.store, call.player), call.connection);
   return Status(call.store, call.player);
 }

@@ -3,7 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/core.h>
+
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -152,5 +155,123 @@ TEST_F(Leaving, AGiftReadOnALostDeviceIsInTheCopy) {
   EXPECT_THAT(other.ReadAllMail(), testing::IsEmpty());
   other.Quit();
 }
+
+/// Reads the one mail that waits as soon as the mail button shows, and gives its title.
+std::string ReadMailAtOnce(Device& device) {
+  device.Do("until UIActivity/goEmail");
+  device.Do("tap UIActivity/goEmail");
+  device.Do("until DlgEmail/OnBtnRead");
+  const std::string title = device.Text("DlgEmail/textEmailTitle");
+  device.Do("tap DlgEmail/OnBtnRead");
+  return title;
+}
+
+/// Starts the device again, keeps its own game if it is asked, and reads whatever mail comes.
+int GemsOnceStartedAgain(const std::string& name, const std::string& url) {
+  Device device(name, url);
+  device.Do("run 3");
+  if (device.IsShown("DlgDataVersionSelect")) device.Tap("DlgDataVersionSelect/OnBtnUseLocal");
+  device.ReadAllMail();
+  const int gems = device.Gems();
+  device.Quit();
+  return gems;
+}
+
+/// Logs in to Ada on a new device, reads whatever mail comes, and gives the Gems.
+int GemsOfANewDevice(const std::string& url) {
+  Device other("other", url, Driver::Fixture("early"));
+  other.LogIn();
+  other.ReadAllMail();
+  const int gems = other.Gems();
+  other.Quit();
+  return gems;
+}
+
+/// A gift read before any save, and the device killed that many seconds after.
+class AGiftReadJustBeforeAKill : public Leaving, public testing::WithParamInterface<double> {};
+
+TEST_P(AGiftReadJustBeforeAKill, IsPaidOnceOnANewDeviceAndOnTheKilledOneStartedAgain) {
+  MailGems(adaId, "Gift for Ada", 50);
+  int gems = 0;
+  {
+    Device first("first", wire.Url());
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Ada"));
+    gems = first.Gems();
+    ASSERT_EQ(ReadMailAtOnce(first), "Gift for Ada");
+    if (GetParam() > 0) first.Do(fmt::format("run {}", GetParam()));
+    first.Kill();
+  }
+  EXPECT_EQ(GemsOfANewDevice(wire.Url()), gems + 50);
+  EXPECT_EQ(GemsOnceStartedAgain("first", wire.Url()), gems + 50);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, AGiftReadJustBeforeAKill, testing::Values(0.0, 0.1, 0.5), [](const auto& info) {
+  return fmt::format("After{}ms", static_cast<int>(info.param * 1000));
+});
+
+/// Something that the server or the store hands out once, with the Gems that it gives.
+struct HandedOutOnce {
+  const char* name;
+  std::function<void(Device& first, const std::string& url)> take;
+  int gems;
+};
+
+void PrintTo(const HandedOutOnce& grant, std::ostream* out) { *out << grant.name; }
+
+/// Buys the cheapest pack of Gems in the store.
+void BuyGemsInTheStore(Device& first, const std::string& /*url*/) {
+  first.Tap("UIMenuBar/menuTglShop");
+  first.Tap("UIShopList/btnMoreHC");
+  first.Do("until DlgShopCell");
+  first.Tap("DlgShopCell[0]/OnBtnBuy");
+  first.Do("until StoreSheet");
+  first.Do("run 0.5");
+  first.Do("tap StoreSheet/btnBuy");
+  first.Do("gone StoreSheet");
+}
+
+/// Ada enters the invitation code of a player on another device, and collects its reward.
+void CollectAnInviteReward(Device& first, const std::string& url) {
+  Device host("host", url, Driver::Fixture("late"));
+  host.Tap("UIActivity/goInviteFriend");
+  const std::string line = host.Text("DlgSocialInviteFriend/textInviteCode");
+  host.Quit();
+  first.Tap("UIActivity/goInviteFriend");
+  first.Tap("DlgSocialInviteFriend/btnEnterCode");
+  first.Do("type DlgSocialEnterInviteCode/inputCode " + line.substr(line.size() - 6));
+  first.Tap("DlgSocialEnterInviteCode/OnBtnOK");
+  first.Do("until DlgSocialGetReward/btnCollect");
+  first.Do("tap DlgSocialGetReward/btnCollect");
+}
+
+class AGrantJustBeforeAKill : public Leaving, public testing::WithParamInterface<HandedOutOnce> {
+ protected:
+  /// Ada's game is far enough on for invitations.
+  void SetUp() override {
+    Device first("first", wire.Url(), Driver::Fixture("late"));
+    first.Bind();
+    adaId = first.PlayerId();
+    first.Quit();
+  }
+};
+
+TEST_P(AGrantJustBeforeAKill, IsPaidOnceOnANewDeviceAndOnTheKilledOneStartedAgain) {
+  int gems = 0;
+  {
+    Device first("first", wire.Url());
+    gems = first.Gems();
+    GetParam().take(first, wire.Url());
+    first.Do("run 0.5");
+    ASSERT_EQ(first.Gems(), gems + GetParam().gems);
+    first.Kill();
+  }
+  EXPECT_EQ(GemsOfANewDevice(wire.Url()), gems + GetParam().gems);
+  EXPECT_EQ(GemsOnceStartedAgain("first", wire.Url()), gems + GetParam().gems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, AGrantJustBeforeAKill,
+                         testing::Values(HandedOutOnce{"AStorePurchase", BuyGemsInTheStore, 100},
+                                         HandedOutOnce{"AnInviteReward", CollectAnInviteReward, 30}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "server/backend_fixture.h"
@@ -121,6 +123,36 @@ TEST_F(Accounts, ANameThatWouldShowBlankOrOtherwiseIsRefusedAndTheBoardsKeepTheL
   }
   // A game that settles only its flag sends no name.
   EXPECT_EQ(ada->Try({{"kind", "user.change"}, {"displayName", ""}, {"scriptData", {{"nationalFlag", "no"}}}}), "");
+}
+
+TEST_F(Saves, AWriteThatNamesMailForgetsItOnlyIfTheCopyIsWritten) {
+  auto ada = Player("ada");
+  const int64_t first = ada->Do(Upload(Gems(1)))["serverDataVer"];
+  server::SendMail(options.dataDir, ada->Id(), R"({"title":"Gift"})");
+  const auto mail = Player("ada")->Received("Email");
+  ASSERT_EQ(mail.size(), 1u);
+  const Json names = Json::array({mail[0]["mailId"]});
+  ada->Do(Upload(Gems(2)));
+
+  // Refused, it writes nothing and forgets nothing.
+  Json stale = Upload(Gems(51));
+  stale["over"] = first;
+  stale["ackMail"] = names;
+  EXPECT_EQ(ada->Try(stale), "COPY_NEWER");
+  for (const Json& unreadable : {Json("all"), Json::array({"x"}), Json(std::vector<int64_t>(300, 1))}) {
+    Json malformed = Upload(Gems(52));
+    malformed["ackMail"] = unreadable;
+    EXPECT_EQ(ada->Try(malformed), "BAD_REQUEST") << unreadable;
+  }
+  EXPECT_EQ(ada->Do("DownloadData")["player"]["rmb"], "2");
+  EXPECT_EQ(Player("ada")->Received("Email").size(), 1u);
+
+  // Written, it forgets the mail in the same step.
+  Json section = Event("UploadData", {{"Key", "player"}, {"Value", {{"rmb", "52"}}}});
+  section["ackMail"] = names;
+  ada->Do(section);
+  EXPECT_TRUE(Player("ada")->Received("Email").empty());
+  EXPECT_EQ(ada->Do("DownloadData")["player"]["rmb"], "52");
 }
 
 TEST_F(Saves, VersionsRiseEvenWhenTheClockDoesNotAndOtherDevicesHearOfEachWrite) {

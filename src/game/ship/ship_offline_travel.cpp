@@ -108,7 +108,9 @@ void Ship::AddIncomeBySkillTimeShift(double seconds) {
   const double dist = Bounded(CalcDistanceWithoutSkill(seconds) * modifyOfflineSpeed);
   const double coins = CalcOfflineIncome(dist);
   AddOfflineIncome(dist);
-  Game::player->AddCurrency(Currency::SC, coins, LogSource::DEBUG);
+  Game::player->AddPurchased(Currency::SC, coins, LogSource::DEBUG);
+  // The distance jumped goes with the Coins.
+  SyncDataToServer();
 }
 
 DateTime Ship::DateArriveNextNeedExplorePlanet() const {

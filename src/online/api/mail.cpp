@@ -1,17 +1,21 @@
 // Mail is neither lost nor delivered twice: the server repeats it at each sign-in until it is acknowledged, it is
 // acknowledged only once a save of its player's own game holds it, and a repeat of one that a save holds is dropped.
-// While a switch to another player is under way nothing is acknowledged, and mail for a player whose game is not on the
-// device waits in memory for their game: in both cases the server keeps it meanwhile.
+// A mail whose gift is read is acknowledged by the write that takes the gift to the copy, in one step with it, and by
+// itself only once that write has landed. While a switch to another player is under way nothing is acknowledged, and
+// mail for a player whose game is not on the device waits in memory for their game: in both cases the server keeps it
+// meanwhile.
 
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "data/config.h"
 #include "framework/notification_center.h"
 #include "online/api.h"
 #include "online/api/request.h"
 #include "online/api/session.h"
+#include "online/upload_queue.h"
 #include "platform/backend_client.h"
 #include "platform/json.h"
 #include "platform/platform.h"
@@ -37,8 +41,10 @@ void ForgetReceipt(const Json& receipt) {
 
 void SendReceipts() {
   if (!platform::Backend().Authenticated()) return;
+  const std::vector<int64_t> carried = upload_queue::MailCarried();
   for (const Json& receipt : SavedReceipts()) {
     if (json::GetString(receipt, "userId") != API::UserId()) continue;
+    if (std::ranges::find(carried, json::GetInt64(receipt, "mailId")) != carried.end()) continue;
     online::Request("mail.ack").With("mailId", json::Member(receipt, "mailId")).Send([receipt](const auto& reply) {
       if (reply.Succeeded()) ForgetReceipt(receipt);
     });
@@ -79,6 +85,17 @@ void API::ReleaseHeldMail() {
     NotificationCenter::PostEvent(Config::Notify_ReceiveEmail, json::Print(json::Member(mail, "email")));
     session.unsavedMail.push_back({{"userId", mail["userId"]}, {"mailId", mail["mailId"]}});
   }
+}
+
+void API::ForgetMailReceipts(const std::vector<int64_t>& mailIds) {
+  if (mailIds.empty()) return;
+  Json receipts = SavedReceipts();
+  receipts.erase(std::remove_if(receipts.begin(), receipts.end(),
+                                [&mailIds](const Json& receipt) {
+                                  return std::ranges::find(mailIds, json::GetInt64(receipt, "mailId")) != mailIds.end();
+                                }),
+                 receipts.end());
+  StoreReceipts(receipts);
 }
 
 void API::AcknowledgeSavedMail() {

@@ -18,6 +18,7 @@
 #include "platform/device.h"
 #include "platform/files.h"
 #include "platform/number_text.h"
+#include "platform/preferences.h"
 #include "platform/text.h"
 #include "services/analytics/vx_analytics.h"
 #include "services/share/share_manager.h"
@@ -73,8 +74,10 @@ void DlgSocialGetReward::RefreshUI() {
 
 void DlgSocialGetReward::OnBtnCollect() {
   const auto onAnswer = [self = engine::Ref(this), button = btnCollect, claimed = actionClaimed](bool success) {
-    // The server has marked the reward as claimed, and pays it no more.
+    // The server has marked the reward as claimed, and pays it no more: the save that holds it and the write that takes
+    // it to the copy are asked for together.
     if (success) {
+      const platform::preferences::Transaction together;
       upload_queue::Granted(
           [&] { GrantSocialReward(Global::SOCIAL_INVITE_FRIEND_REWARD_HC, LogSource::INVITE, kNoSourceId, button); });
     }

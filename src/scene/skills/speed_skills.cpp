@@ -140,7 +140,7 @@ void GOSkillHC2SC::SetupRelatedObjects() {
 }
 
 void GOSkillHC2SC::Pay() {
-  if (std::exchange(unpaid_, false)) Game::player->AddCurrency(Currency::SC, Money(), LogSource::DEBUG);
+  if (std::exchange(unpaid_, false)) Game::player->AddPurchased(Currency::SC, Money(), LogSource::DEBUG);
 }
 
 void GOSkillClearCD::BeginSkill() {
