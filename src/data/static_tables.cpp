@@ -57,9 +57,18 @@ TableSource StaticTables::SourceFor(const std::filesystem::path& dataFolder) {
   return std::filesystem::exists(folder.PathOf(kGlobals), error) ? folder : TableSource::BuiltIn();
 }
 
+void StaticTables::LoadTexts(const TableSource& source) {
+  Tarnwell::L10N& texts = Tarnwell::L10N::Instance();
+  texts.LoadWithPath(source.PathOf(kTexts));
+  // A copy in the data folder is of the tables as they were when it was made, or as the server sent them: the game's
+  // newer texts come from its own table.
+  const std::string builtIn = TableSource::BuiltIn().PathOf(kTexts);
+  if (source.PathOf(kTexts) != builtIn) texts.AddMissingFrom(builtIn);
+}
+
 void StaticTables::LoadCatalogue(const TableSource& source) {
   Global::LoadWithPath(source.PathOf(kGlobals));
-  Tarnwell::L10N::Instance().LoadWithPath(source.PathOf(kTexts));
+  LoadTexts(source);
   Current().LoadRecords(source);
 }
 

@@ -36,6 +36,8 @@ class StaticTables {
   /// The data folder once it holds globals.csv, otherwise the built-in resources.
   static TableSource SourceFor(const std::filesystem::path& dataFolder);
 
+  /// Loads the texts of `source`, with the built-in rows of any that it lacks.
+  static void LoadTexts(const TableSource& source);
   /// Loads the tuning values, the texts and then every table of Current(). Throws TableError.
   static void LoadCatalogue(const TableSource& source);
   /// Tries `source` out without changing what is loaded. Says which table fails to load or is empty, if any does.

@@ -82,6 +82,15 @@ void L10N::LoadWithPath(const std::string& file) {
   SetLanguage(language::FromName(platform::preferences::GetString(Key_CurLanguage)).value_or(DeviceLanguage()));
 }
 
+void L10N::AddMissingFrom(const std::string& file) {
+  size_t added = 0;
+  for (CSVRow& row : CSVParser::parseFile(file)) {
+    const std::string key = row.Text("key");
+    if (!key.empty() && objects.try_emplace(key, std::move(row)).second) ++added;
+  }
+  if (added > 0) platform::log::Info("L10N {} texts that the table lacks are taken from {}", added, file);
+}
+
 void L10N::SetLanguage(SystemLanguage lang) {
   if (lang == _curLanguage) return;
   _curLanguage = lang;

@@ -68,6 +68,8 @@ class L10N {
 
   /// Replaces the table, then applies the saved language. Throws TableError when there is no such table.
   void LoadWithPath(const std::string& file);
+  /// Adds the rows of that table whose keys the loaded one lacks, as an older copy of the table does.
+  void AddMissingFrom(const std::string& file);
   /// Announces and saves a change of language. Does nothing for the current one.
   void SetLanguage(SystemLanguage lang);
   /// Makes every label show its text again.

@@ -44,6 +44,19 @@ TEST(Catalogue, TheDataFolderWinsOnlyWhileItHoldsTheTuningTable) {
   EXPECT_EQ(earlier->text, "ONLY") << "a record outlives a reload";
 }
 
+TEST(Catalogue, TextsThatTheDataFoldersTableLacksComeFromTheBuiltInOne) {
+  const auto folder = CopyOfShippedTables();
+  // As a folder seeded by an older game holds it: its rows win, and it lacks the rows added since.
+  platform::WriteFile(
+      folder / "texts.csv",
+      "key,comment,en,zh-Hans,#ja\nSUPPORT_LANGUAGE,,English,简体中文,日本語\nTEXT_LOGIN_FAILED,,Older\n");
+  StaticTables::LoadCatalogue(StaticTables::SourceFor(folder));
+  Tarnwell::L10N::Instance().SetLanguage(SystemLanguage::English);
+  EXPECT_EQ(Tarnwell::L10N::T("TEXT_LOGIN_FAILED"), "Older");
+  EXPECT_EQ(Tarnwell::L10N::T("SYNC_DATA_UNREACHABLE"),
+            "Can't reach the server. The cloud game loads as soon as it can, or keep this game instead.");
+}
+
 TEST(Catalogue, TryingOutABadSetNamesTheFaultAndHarmsNothing) {
   StaticTables::LoadCatalogue(TableSource::BuiltIn());
   const auto engines = tables.engineDataManager.objects;

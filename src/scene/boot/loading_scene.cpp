@@ -71,7 +71,7 @@ void LoadingScene::InitSDKs() { VXServiceTool::InitializeService(); }
 void LoadingScene::PreLoadMustStaticData() {
   const TableSource source = StaticTables::SourceFor(platform::DataFolder());
   Global::LoadWithPath(source.PathOf("globals"));
-  L10N::Instance().LoadWithPath(source.PathOf("texts"));
+  StaticTables::LoadTexts(source);
   // The labels of this scene were made before there were any texts.
   L10N::Instance().CallLangaugeChanged();
   Game::Root().OnLanguageChanged();
