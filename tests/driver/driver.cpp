@@ -279,6 +279,11 @@ void Driver::Away(double seconds) {
   RunFrame();
 }
 
+void Driver::Background() {
+  Start();
+  session_->application.SetPaused(true);
+}
+
 void Driver::ShiftClock(double seconds) { platform::clock::ShiftDevice(seconds); }
 
 void Driver::Sleep(double seconds) { platform::clock::AdvanceWallClock(seconds); }

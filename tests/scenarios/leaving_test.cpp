@@ -5,9 +5,11 @@
 
 #include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/real_wait.h"
 #include "scenarios/devices.h"
 #include "support/wire_cut.h"
 
@@ -74,7 +76,7 @@ TEST_F(Leaving, WhatTheOtherDeviceLeftIsWhereTheFirstGoesOn) {
   EXPECT_EQ(CopyEngineLevels(adaId), left);
 
   Device first("first", wire.Url());
-  ASSERT_NO_THROW(first.Do("until DlgDataVersionSelect 30")) << "the first device is not asked";
+  ASSERT_NO_THROW(first.Await("until DlgDataVersionSelect")) << "the first device is not asked";
   first.Reload("DlgDataVersionSelect/OnBtnUseServer");
   EXPECT_EQ(EngineLevels(first.State()["ship"]), left);
   EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
@@ -111,7 +113,7 @@ TEST_P(LeavingUnreachable, TakesNoLongerThanTheBoundAndWhatItLeftGoesAtTheNextSt
   wire.Release();
 
   Device first("first", wire.Url());
-  for (int frame = 0; frame < 200 && CopyTaps(adaId) != taps; ++frame) first.Do("run 0.1");
+  first.PlayUntil([&] { return CopyTaps(adaId) == taps; });
   EXPECT_EQ(CopyTaps(adaId), taps);
   EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
   first.Quit();
@@ -131,6 +133,34 @@ INSTANTIATE_TEST_SUITE_P(Leaving, LeavingUnreachable,
                            }
                            return std::string("TheLinkHolds");
                          });
+
+/// Leaving with the server up waits for the copy to hold the play, and for no more.
+TEST_F(Leaving, AQuitWithTheServerUpEndsAsSoonAsTheCopyHoldsThePlay) {
+  Device first("first", wire.Url());
+  first.TapSky(4);
+  const int taps = first.Game().second;
+  ASSERT_LT(CopyTaps(adaId), taps);
+  const auto start = std::chrono::steady_clock::now();
+  first.Quit();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(CopyTaps(adaId), taps);
+  // 2 s is how long the quit waits at the most for a server that does not answer.
+  EXPECT_LT(seconds, 2) << "the quit waited out its bound although the copy held everything";
+}
+
+/// A game put in the background sends what was played at once, without another frame: killed there, as a phone ends
+/// an app in the background, it has left its play in the copy.
+TEST_F(Leaving, AGameKilledInTheBackgroundHasLeftItsPlayInTheCopy) {
+  Device first("first", wire.Url());
+  first.TapSky(4);
+  const int taps = first.Game().second;
+  ASSERT_LT(CopyTaps(adaId), taps);
+  first.Do("background");
+  const bool landed = WaitInRealTime([&] { return CopyTaps(adaId) == taps; },
+                                     [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+  first.Kill();
+  EXPECT_TRUE(landed) << "the copy has " << CopyTaps(adaId) << " taps of " << taps;
+}
 
 TEST_F(Leaving, AGiftReadOnALostDeviceIsInTheCopy) {
   int gems = 0;
