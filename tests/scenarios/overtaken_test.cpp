@@ -88,6 +88,8 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
 
   // A learns of B's write from its push, and asks at the latest at its next purchase, which can no longer be made.
   EXPECT_TRUE(AskedWithin(*a, 5));
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect/txtUnreachable"))
+      << "the question says that the server is out of reach";
   EXPECT_THROW(BuyAnAlien(*a), DriverError) << "A plays on in a game that the copy has overtaken";
   a->Do("run 60");
   EXPECT_EQ(Questions(*a), 1);
