@@ -10,6 +10,7 @@
 #include "data/config.h"
 #include "data/global.h"
 #include "driver/clan_mates.h"
+#include "driver/real_wait.h"
 #include "engine/input/input.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
@@ -54,8 +55,7 @@ class ClanScreens : public testing::Test {
 
   /// Pushes travel in real time.
   void AwaitPush(const std::function<bool()>& arrived) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!arrived() && std::chrono::steady_clock::now() < deadline) d.RunFrames();
+    WaitInRealTime(arrived, [&] { d.RunFrames(); });
     ASSERT_TRUE(arrived()) << ScreenText();
   }
 

@@ -157,6 +157,8 @@ const std::map<std::string_view, void (*)(Call)> kCommands = {
     {"type", Type},
     {"back", [](Call call) { call.driver.Back(); }},
     {"away", [](Call call) { call.driver.Away(call.arguments.Duration()); }},
+    {"background", [](Call call) { call.driver.Background(); }},
+    {"idle", [](Call call) { call.driver.Idle(call.arguments.Duration()); }},
     {"clock", [](Call call) { call.driver.ShiftClock(call.arguments.Number("SECONDS")); }},
     {"patience", [](Call call) { call.driver.SetPatience(call.arguments.Number("SECONDS")); }},
     {"sleep", [](Call call) { call.driver.Sleep(call.arguments.Duration()); }},

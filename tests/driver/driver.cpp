@@ -279,6 +279,21 @@ void Driver::Away(double seconds) {
   RunFrame();
 }
 
+void Driver::Background() {
+  Start();
+  session_->application.SetPaused(true);
+}
+
+void Driver::Idle(double seconds) {
+  Start();
+  const auto deadline =
+      steady_clock::now() + std::chrono::duration_cast<steady_clock::duration>(std::chrono::duration<double>(seconds));
+  while (steady_clock::now() < deadline) {
+    std::this_thread::sleep_for(kPollInterval);
+    session_->application.Idle();
+  }
+}
+
 void Driver::ShiftClock(double seconds) { platform::clock::ShiftDevice(seconds); }
 
 void Driver::Sleep(double seconds) { platform::clock::AdvanceWallClock(seconds); }

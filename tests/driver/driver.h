@@ -90,6 +90,12 @@ class Driver {
   void Gone(std::string_view target, double seconds = kPatienceSeconds);
   /// Pauses the app, moves the wall clock on, and resumes.
   void Away(double seconds);
+  /// Pauses the app, as when it goes to the background, and leaves it there: what the game sends then goes without a
+  /// frame, and a kill or a quit follows. The command `background`.
+  void Background();
+  /// Lets the app take what comes from the network for that many real seconds without a frame, as it does while it is
+  /// in the background. The command `idle SECONDS`.
+  void Idle(double seconds);
   /// Sets the device's clock forward or back. This is not an absence.
   void ShiftClock(double seconds);
   /// How long each frame waits at the most, in real seconds, for answers to the requests in flight: 2 unless set. With

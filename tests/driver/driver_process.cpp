@@ -76,6 +76,23 @@ std::string DriverProcess::Text(std::string_view target) {
 
 Json DriverProcess::State() { return Do("state")["game"]; }
 
+bool DriverProcess::PlayUntil(const std::function<bool()>& done, double step, double seconds) {
+  const std::string command = fmt::format("run {}", step);
+  return WaitInRealTime(
+      done, [&] { Do(command); }, seconds);
+}
+
+void DriverProcess::Await(std::string_view command, double seconds) {
+  // A step is half a second of the game, so that a step that fails says why without a long wait.
+  const std::string step = fmt::format("{} 0.5", command);
+  Json answer;
+  const auto holds = [&] { return !answer.is_null() && platform::json::GetBool(answer, "ok"); };
+  if (WaitInRealTime(
+          holds, [&] { answer = Try(step); }, seconds))
+    return;
+  throw DriverError("{}: after {} s of real time, {}", command, seconds, platform::json::GetString(answer, "error"));
+}
+
 void DriverProcess::Quit() {
   const Json entries = Do("log")["entries"];
   Do("quit");

@@ -3,11 +3,13 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "driver/driver_error.h"
+#include "driver/real_wait.h"
 #include "platform/json.h"
 
 /// `orvalis-drive` as a child process, for scenarios with restarts, crashes or several players.
@@ -36,6 +38,13 @@ class DriverProcess {
   std::string Text(std::string_view target);
   /// The saved game as it would be written now.
   Json State();
+
+  /// Plays on, `step` seconds of the game at a time, until `done` holds, for at most `seconds` of real time (see
+  /// `WaitInRealTime`), and says whether it holds.
+  bool PlayUntil(const std::function<bool()>& done, double step = 0.1, double seconds = kRealPatienceSeconds);
+  /// Runs `until TARGET` or `gone TARGET` for at most `seconds` of real time, as many frames as that takes, and ends at
+  /// the frame where it holds. Throws when it never does.
+  void Await(std::string_view command, double seconds = kRealPatienceSeconds);
 
   /// Closes the game as a player would. Throws when it exits badly, or when its log holds entries that no `log`
   /// command has taken.

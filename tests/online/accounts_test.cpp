@@ -4,6 +4,7 @@
 
 #include "data/global.h"
 #include "data/travel_tables.h"
+#include "driver/real_wait.h"
 #include "engine/world.h"
 #include "game/email_system.h"
 #include "game/game.h"
@@ -107,7 +108,7 @@ TEST_F(Accounts, ClearingAllDataMakesANewPlayer) {
   Game::Root().ClearDataAndRestart();
   Settle();
   engine::World::FindObjectOfType<DlgPrivacy>()->OnBtnAccept();
-  for (int round = 0; round < 1000 && engine::World::SceneName() == "LoadingScene"; ++round) Settle();
+  WaitInRealTime([] { return engine::World::SceneName() != "LoadingScene"; }, Settle);
   EXPECT_NE(API::UserId(), "");
   EXPECT_NE(API::UserId(), before);
   EXPECT_EQ(API::UserName() + API::Password(), "");

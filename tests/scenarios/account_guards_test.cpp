@@ -74,7 +74,7 @@ TEST_P(AGameKeptThroughALostKey, GoesBackToNobodyOnceItIsChosenReplacedOrBegunAn
 
   switch (GetParam()) {
     case Ending::UseThisDevice:
-      ASSERT_NO_THROW(device->Do("until DlgDataVersionSelect"));
+      ASSERT_NO_THROW(device->Await("until DlgDataVersionSelect"));
       device->Tap("DlgDataVersionSelect/OnBtnUseLocal");
       device->Do("run 3");
       device->TapSky(kTaps);  // Play that Nova's copy lacks.
@@ -135,7 +135,7 @@ TEST_F(TwoPlayers, AWriteOnItsWayWhenAGameKeptThroughALostKeyGoesBackToItsPlayer
   device.StartLogIn(kNova);
   wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::TheRequestAloneIsLost);
   device.Do("tap DlgChangeAccount/btnLogin");
-  device.Do("until Dialog/ButtonConfirm 60");  // The game could not be sent away: log in all the same?
+  device.Await("until Dialog/ButtonConfirm");  // The game could not be sent away: log in all the same?
   const Json queue = Json::parse(device.Do("pref Key_UploadQueue")["value"].get<std::string>());
   ASSERT_TRUE(queue["sending"]["holdings"]) << queue;
   const std::string onItsWay = queue["sending"]["name"];
@@ -145,8 +145,7 @@ TEST_F(TwoPlayers, AWriteOnItsWayWhenAGameKeptThroughALostKeyGoesBackToItsPlayer
   device.Reload("Dialog/ButtonConfirm");
   ASSERT_EQ(device.PlayerId(), novaId);
   EXPECT_EQ(device.Name(), "Nova");
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (CopyVersion(novaId) == versionOfNova && std::chrono::steady_clock::now() < bound) device.Do("run 0.2");
+  device.PlayUntil([&] { return CopyVersion(novaId) != versionOfNova; }, 0.2);
   EXPECT_GT(CopyVersion(novaId), versionOfNova) << "the game never reached Nova's copy";
   EXPECT_EQ(CopyHolds(novaId, "emailSys"), Json()) << "Nova's copy holds the mail that the game holds";
   EXPECT_EQ(CopyHolds(novaId, "pendingScore"), Json()) << "Nova's copy holds the device account's score";
@@ -166,7 +165,7 @@ TEST_F(NovaOnTwoDevices, ARefusedUploadOffersTheChoiceAtOnceThoughThePushOfTheWr
   wire.Release();
   second.Do("until DlgHumanTransfered 60");
   second.Tap("DlgHumanTransfered/ButtonConfirm");
-  EXPECT_NO_THROW(second.Do("until DlgDataVersionSelect 30")) << "the refusal offered no choice";
+  EXPECT_NO_THROW(second.Await("until DlgDataVersionSelect")) << "the refusal offered no choice";
   second.Do("run 3");
   second.Quit();
 }
@@ -202,7 +201,7 @@ TEST_F(NovaOnTwoDevices, ALoginWhoseUploadIsRefusedAsksOnlyItsOwnQuestion) {
     Device first("nova", backend);
     const int64_t before = CopyVersion(novaId);
     UploadNow(first);
-    for (int second = 0; second < 10 && CopyVersion(novaId) == before; ++second) first.Do("run 1");
+    first.PlayUntil([&] { return CopyVersion(novaId) != before; }, 1);
     ASSERT_GT(CopyVersion(novaId), before);
     first.Kill();  // Before its leaving writes again, with a push that the second would not lose.
   }
@@ -211,7 +210,7 @@ TEST_F(NovaOnTwoDevices, ALoginWhoseUploadIsRefusedAsksOnlyItsOwnQuestion) {
 
   second.StartLogIn(kMike);
   second.Do("tap DlgChangeAccount/btnLogin");
-  ASSERT_NO_THROW(second.Do("until Dialog/ButtonConfirm 30"));
+  ASSERT_NO_THROW(second.Await("until Dialog/ButtonConfirm"));
   second.Do("run 3");
   EXPECT_TRUE(ShowsText(second, "The cloud holds a newer copy of this game")) << second.Do("screen")["texts"];
   EXPECT_EQ(CountShown(second, "DlgDataVersionSelect"), 0u) << "a choice of copies was offered over the question";
@@ -248,7 +247,7 @@ TEST_F(TwoPlayers, AWriteThatLandsWhileThisDevicesGameIsBeingKeptIsNotReplacedAn
   }
   const int64_t written = CopyVersion(mikeId);
   wire.Release();
-  EXPECT_NO_THROW(second.Do("until DlgDataVersionSelect 30")) << "not asked again";
+  EXPECT_NO_THROW(second.Await("until DlgDataVersionSelect")) << "not asked again";
   second.Do("run 3");
   EXPECT_EQ(CopyVersion(mikeId), written) << "the write of Mike's first device was replaced";
   second.Quit();
@@ -262,7 +261,7 @@ TEST_F(TwoPlayers, AScoreThatALoginAnywayLeavesUnsavedCountsForItsPlayerAtHisNex
   wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::TheRequestAloneIsLost);
   device.Do("tap DlgChangeAccount/btnLogin");
   ASSERT_TRUE(PlayUntilCut(device, wire));
-  ASSERT_NO_THROW(device.Do("until Dialog/ButtonConfirm 60"));
+  ASSERT_NO_THROW(device.Await("until Dialog/ButtonConfirm"));
   ASSERT_TRUE(ShowsText(device, "could not be saved in the cloud"));
   device.Reload("Dialog/ButtonConfirm");
   ASSERT_EQ(device.PlayerId(), novaId);
@@ -325,7 +324,7 @@ TEST_P(AWaitingScore, GoesOutOnItsPathAloneOnceAndIsForgottenWhenConfirmed) {
     ASSERT_EQ(device.PlayerId(), mikeId);
     if (path.signInsSendLost) {
       ASSERT_TRUE(wire.HasCut());
-      device.Do("gone Indicator 60");
+      device.Await("gone Indicator");
       device.Do("run 35");  // The lost send gives up.
       device.Tap("Canvas/Leaderboard");
       device.Do("run 3");
@@ -357,10 +356,10 @@ TEST_F(TwoPlayers, AHeldSwitchAskedAgainWhileItsDownloadIsOnItsWayDownloadsOnceA
   ASSERT_NO_FATAL_FAILURE(KillASwitchToNovaAfterItsSignIn());
   wire.SetDown(true);
   Device device("mike", wire.Url());
-  device.Do("until DlgFinishSwitch 60");
+  device.Await("until DlgFinishSwitch");
   wire.CutAt("\"DownloadData\"", test::WireCut::Moment::Held);
   wire.SetDown(false);
-  ASSERT_TRUE(PlayUntilCut(device, wire, 2400));
+  ASSERT_TRUE(PlayUntilCut(device, wire));
   // Each frame waits for the download's answer, so the player's touch on the button takes as few frames as it can,
   // and comes before the download gives up.
   const Json retry = device.Do("find DlgFinishSwitch/OnBtnRetry")["found"][0];
@@ -370,7 +369,7 @@ TEST_F(TwoPlayers, AHeldSwitchAskedAgainWhileItsDownloadIsOnItsWayDownloadsOnceA
   device.Do("down 0 " + at);
   device.Do("up 0");
   wire.Release();
-  device.Do("gone DlgFinishSwitch 60");
+  device.Await("gone DlgFinishSwitch");
   device.Do("until PlayScene");
   device.Do("run 3");
   EXPECT_EQ(wire.Passed("\"DownloadData\""), 1);

@@ -52,7 +52,7 @@ class TwoDevices : public testing::Test {
     b.ReturnToEarth();
     ASSERT_EQ(b.Game(), kGameOfB);
     // A learns of B's write, and asks at once which game to keep.
-    EXPECT_NO_THROW(a.Do("until DlgDataVersionSelect 10"));
+    EXPECT_NO_THROW(a.Await("until DlgDataVersionSelect", 10));
     a.Quit();
     b.Quit();
   }
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TwoPlayers, ASwitchWhoseNewGameCannotComeHoldsPlayUntilItComesAndLosesNothing) {
   constexpr double kPending = 2400;
   const auto expectHeld = [](Device& device) {
-    device.Do("until DlgFinishSwitch 60");
+    device.Await("until DlgFinishSwitch");
     for (const char* control : {"UIActivity/goEmail", "UIMenuBar/menuTglSkill", "UIMenuBar/menuTglEngine"}) {
       EXPECT_FALSE(device.Try(std::string("tap ") + control)["ok"]) << control << " can be played";
     }
@@ -360,7 +360,7 @@ TEST_F(TwoPlayers, ADataFolderPutBackIsAskedWhichGameToKeepAndAReplyLostAfterAnU
   wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest);
   nova.OpenReturnToEarth();
   nova.Tap("DlgReturnEarth/OnBtnReturnEarth");
-  ASSERT_TRUE(PlayUntilCut(nova, wire, 200));
+  ASSERT_TRUE(PlayUntilCut(nova, wire));
   nova.Kill();
   Device again("nova", wire.Url());
   again.Do("run 3");
@@ -494,7 +494,7 @@ TEST_F(TwoPlayers, AGameThatReplacedAKeptOneIsNotGivenToThePlayerWhoseGameWasKep
   {
     Device device("device", backend, gameOfDevice);
     deviceId = device.PlayerId();
-    for (int second = 0; second < 10 && CopyGems(deviceId) != kGemsOfDevice; ++second) device.Do("run 1");
+    device.PlayUntil([&] { return CopyGems(deviceId) == kGemsOfDevice; }, 1);
     ASSERT_EQ(CopyGems(deviceId), kGemsOfDevice);
     device.LogIn(kNova);
     ASSERT_EQ(device.Name(), "Nova");
@@ -505,7 +505,7 @@ TEST_F(TwoPlayers, AGameThatReplacedAKeptOneIsNotGivenToThePlayerWhoseGameWasKep
     auto device = StartAsDeviceAccount("device", backend.Url(), novaId);
     ASSERT_TRUE(device);
     ASSERT_EQ(device->PlayerId(), deviceId);
-    device->Do("until DlgDataVersionSelect");
+    device->Await("until DlgDataVersionSelect");
     device->Reload("DlgDataVersionSelect/OnBtnUseServer");
     ASSERT_EQ(device->Gems(), kGemsOfDevice);
 
@@ -551,7 +551,7 @@ TEST_P(TwoDevicesOfNova, ACopyOfTheDataFolderTakesNoWriteOfTheOthersForItsOwn) {
     copy.OpenReturnToEarth();
     wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::BeforeTheRequest);
     copy.Do("tap DlgReturnEarth/OnBtnReturnEarth");
-    ASSERT_TRUE(PlayUntilCut(copy, wire, 400));
+    ASSERT_TRUE(PlayUntilCut(copy, wire));
     copy.Kill();
   }
   MailGems(novaId, "Gift for Nova", 50);
@@ -592,7 +592,7 @@ TEST_P(ALateUpload, ThatIsKilledLosesNothingThatTheOtherDeviceWroteMeanwhile) {
     if (GetParam().moment) {
       ASSERT_TRUE(PlayUntilCut(second, wire));
     } else {
-      second.Do("until DlgDataVersionSelect 60");
+      second.Await("until DlgDataVersionSelect");
     }
     second.Kill();
   }
@@ -618,11 +618,11 @@ TEST_F(TwoPlayers, AHeldSwitchGoesOnByItselfOnceTheServerCanBeReachedInALaterRun
   ASSERT_NO_FATAL_FAILURE(KillASwitchToNovaAfterItsSignIn());
   wire.SetDown(true);
   Device device("mike", wire.Url());
-  device.Do("until DlgFinishSwitch 60");
+  device.Await("until DlgFinishSwitch");
   device.Do("run 5");
   ASSERT_TRUE(device.IsShown("DlgFinishSwitch"));
   wire.SetDown(false);
-  device.Do("gone DlgFinishSwitch 120");
+  device.Await("gone DlgFinishSwitch");
   device.Do("until PlayScene");
   device.Do("run 1");
   ReadNovasMailThenMikesOnce(device);
@@ -694,19 +694,15 @@ TEST_F(TwoPlayers, AnUploadTurnedDownForAWriteOfTheGamesOwnWhoseReplyWasLostGoes
   nova.Do("run 0.1");
   const std::string queue = nova.Do("pref Key_UploadQueue")["value"];
   const std::string lost = Json::parse(queue)["sending"]["name"];
-  const auto landing = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  while (!wire.HasLostPush() && std::chrono::steady_clock::now() < landing) nova.Do("run 0.1");
+  nova.PlayUntil([&] { return wire.HasLostPush(); });
   ASSERT_TRUE(wire.HasLostPush()) << "the write was never answered";
   ASSERT_EQ(CopyWrite(novaId), lost);
   const int64_t landed = CopyVersion(novaId);
   nova.Do("pref Key_UploadQueue " + Json(queue.substr(0, queue.size() / 2)).dump());
 
   // The game gives up waiting for the reply, and makes the write anew.
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(40);
-  while (std::chrono::steady_clock::now() < bound &&
-         (CopyVersion(novaId) == landed || !nova.Do("pref Key_UploadQueue")["value"].is_null())) {
-    nova.Do("run 0.2");
-  }
+  nova.PlayUntil([&] { return CopyVersion(novaId) != landed && nova.Do("pref Key_UploadQueue")["value"].is_null(); },
+                 0.2);
   EXPECT_GT(CopyVersion(novaId), landed) << "the write did not go on";
   EXPECT_TRUE(nova.Do("pref Key_UploadQueue")["value"].is_null()) << "the queue never emptied";
   EXPECT_EQ(wire.Passed(lost), 1) << "the lost write was sent again under its own name, and not made anew";
@@ -835,9 +831,9 @@ TEST_F(TwoPlayers, AHeldSwitchWhoseDownloadWasLostFinishesWhenThePlayerAsksAgain
   }
   wire.CutAt("\"DownloadData\"", test::WireCut::Moment::TheRequestAloneIsLost);
   Device device("mike", wire.Url());
-  device.Do("until DlgFinishSwitch");
+  device.Await("until DlgFinishSwitch");
   ASSERT_TRUE(PlayUntilCut(device, wire));
-  device.Do("gone Indicator 60");  // The download has given up.
+  device.Await("gone Indicator");  // The download has given up.
   device.Do("run 30");
   EXPECT_TRUE(device.IsShown("DlgFinishSwitch")) << "the switch finished without being asked";
   EXPECT_EQ(device.Name(), "Mike");

@@ -58,7 +58,7 @@ class AChoiceOfGame : public TwoPlayers, public testing::WithParamInterface<Choi
     }
     MailGems(novaId, "Gift for Nova", 50);
     Device first("nova", wire.Url());
-    first.Do("until DlgDataVersionSelect");
+    first.Await("until DlgDataVersionSelect");
     first.Reload("DlgDataVersionSelect/OnBtnUseServer");
     ASSERT_EQ(first.Game().second, tapsOfSecond);
     ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Nova"));
@@ -81,11 +81,11 @@ TEST_P(AChoiceOfGame, IsFinishedWhereverItIsKilledAndPaysAndCountsEverythingOnce
       cut.choice == Choice::ThisDevice ? "DlgDataVersionSelect/OnBtnUseLocal" : "DlgDataVersionSelect/OnBtnUseServer";
   {
     Device second("second", wire.Url());
-    second.Do("until DlgDataVersionSelect");
+    second.Await("until DlgDataVersionSelect");
     if (cut.request) {
       wire.CutAt(cut.request, cut.moment);
       second.Do("tap " + std::string(button));
-      ASSERT_TRUE(PlayUntilCut(second, wire, 200)) << "no " << cut.request;
+      ASSERT_TRUE(PlayUntilCut(second, wire)) << "no " << cut.request;
       second.Kill();
     } else {
       second.Do("tap " + std::string(button));
@@ -103,7 +103,7 @@ TEST_P(AChoiceOfGame, IsFinishedWhereverItIsKilledAndPaysAndCountsEverythingOnce
   second.Do("run 3");
   EXPECT_FALSE(second.IsShown("DlgDataVersionSelect")) << "the choice was forgotten";
   EXPECT_EQ(second.Game().second, chosen) << "the device has the other game";
-  for (int wait = 0; wait < 20 && CopyTaps(novaId) != chosen; ++wait) second.Do("run 0.5");
+  second.PlayUntil([&] { return CopyTaps(novaId) == chosen; }, 0.5);
   EXPECT_EQ(CopyTaps(novaId), chosen) << "the copy holds the other game";
 
   const int gems = second.Gems();
@@ -181,7 +181,7 @@ class AnotherDevicesWrite : public TwoPlayers, public testing::WithParamInterfac
     second.Do("run 3");
     if (losePush) wire.LosePush("SyncDataVer");
     UploadNow(second);
-    for (int wait = 0; wait < 20 && CopyGems(novaId) != gems; ++wait) second.Do("run 0.5");
+    second.PlayUntil([&] { return CopyGems(novaId) == gems; }, 0.5);
     ASSERT_EQ(CopyGems(novaId), gems);
     second.Kill();
   }
@@ -192,7 +192,7 @@ class AnotherDevicesWrite : public TwoPlayers, public testing::WithParamInterfac
 TEST_P(AnotherDevicesWrite, AfterTheQuestionIsAskedAgainAboutTheNewerCopyWhicheverAnswerIsGiven) {
   ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfFirstWrite));
   Device first("nova", wire.Url());
-  first.Do("until DlgDataVersionSelect");
+  first.Await("until DlgDataVersionSelect");
   const int gemsOfFirst = first.Gems();
   ASSERT_NE(gemsOfFirst, kGemsOfSecondWrite);
   ASSERT_EQ(first.Text("DlgDataVersionSelect/txtServerHC"), std::to_string(kGemsOfFirstWrite));
@@ -207,7 +207,7 @@ TEST_P(AnotherDevicesWrite, AfterTheQuestionIsAskedAgainAboutTheNewerCopyWhichev
     return std::ranges::any_of(found,
                                [](const Json& text) { return text["text"] == std::to_string(kGemsOfSecondWrite); });
   };
-  for (int wait = 0; wait < 40 && !askedAboutTheNewer(); ++wait) first.Do("run 0.25");
+  first.PlayUntil(askedAboutTheNewer, 0.25);
   EXPECT_TRUE(askedAboutTheNewer()) << "not asked about the copy that the second device wrote since";
   EXPECT_EQ(first.Gems(), gemsOfFirst) << "the first device's game was replaced without its answer";
   first.Do("run 3");
@@ -221,7 +221,7 @@ TEST_P(AnotherDevicesWrite, AfterTheQuestionIsAskedAgainAboutTheNewerCopyWhichev
 TEST_F(AnotherDevicesWrite, KeepingThisGameOfflineFinishesOnceTheServerIsBackInTheSameRun) {
   ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfFirstWrite));
   Device first("nova", wire.Url());
-  first.Do("until DlgDataVersionSelect");
+  first.Await("until DlgDataVersionSelect");
   const int gems = first.Gems();
   ASSERT_NE(gems, kGemsOfFirstWrite);
   wire.CutAt("\"DownloadData\"", test::WireCut::Moment::BeforeTheRequest);
@@ -236,8 +236,7 @@ TEST_F(AnotherDevicesWrite, KeepingThisGameOfflineFinishesOnceTheServerIsBackInT
   ASSERT_EQ(CopyGems(novaId), kGemsOfFirstWrite);
 
   wire.SetDown(false);
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while (CopyGems(novaId) != gems && std::chrono::steady_clock::now() < bound) first.Do("run 0.5");
+  first.PlayUntil([&] { return CopyGems(novaId) == gems; }, 0.5);
   EXPECT_EQ(CopyGems(novaId), gems) << "the choice did not finish once the server was back";
   EXPECT_EQ(first.Gems(), gems);
   EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
@@ -250,7 +249,7 @@ TEST_F(AnotherDevicesWrite, KeepingThisGameOfflineFinishesOnceTheServerIsBackInT
 TEST_P(AnotherDevicesWrite, WrittenDuringTheAnswersDownloadMakesNoSecondDownloadAndAsksAgain) {
   ASSERT_NO_FATAL_FAILURE(WriteFromTheSecond(kGemsOfFirstWrite));
   Device first("nova", wire.Url());
-  first.Do("until DlgDataVersionSelect");
+  first.Await("until DlgDataVersionSelect");
   const int gemsOfFirst = first.Gems();
   const int downloadsBefore = wire.Passed("\"DownloadData\"");
   wire.CutAt("\"DownloadData\"", test::WireCut::Moment::Held);

@@ -139,8 +139,7 @@ class Device : public DriverProcess {
 
   /// Plays on until some mail has come, and gives its titles. Pushes travel in real time.
   std::vector<std::string> AwaitMail() {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (MailTitles().empty() && std::chrono::steady_clock::now() < deadline) Do("run 0.1");
+    PlayUntil([&] { return !MailTitles().empty(); });
     return MailTitles();
   }
 
@@ -179,9 +178,9 @@ class Device : public DriverProcess {
 /// Plays on until the wire has made its cut, and says whether it has. It plays at least one step: a request that the
 /// last command sent may have been cut before that command answered, and the device is then left in the same state
 /// as when the cut comes later.
-inline bool PlayUntilCut(Device& device, const test::WireCut& wire, int mostFrames = 100) {
-  for (int frame = 0; frame < mostFrames && (frame == 0 || !wire.HasCut()); ++frame) device.Do("run 0.05");
-  return wire.HasCut();
+inline bool PlayUntilCut(Device& device, const test::WireCut& wire) {
+  device.Do("run 0.05");
+  return device.PlayUntil([&] { return wire.HasCut(); }, 0.05);
 }
 
 /// Where a switch from Mike's game to Nova's is cut off, and whose game the device holds after its restart.
@@ -329,7 +328,7 @@ inline void PrintTo(Choice choice, std::ostream* out) {
 
 /// Makes the choice on a device that is asked, and expects it to pay the gift once there.
 inline void ChooseAndReadTheGift(Device& device, Choice choice) {
-  ASSERT_NO_THROW(device.Do("until DlgDataVersionSelect 30")) << "the device took another's copy for its own";
+  ASSERT_NO_THROW(device.Await("until DlgDataVersionSelect")) << "the device took another's copy for its own";
   if (choice == Choice::ThisDevice) {
     device.Tap("DlgDataVersionSelect/OnBtnUseLocal");
     device.Do("run 3");
@@ -338,7 +337,7 @@ inline void ChooseAndReadTheGift(Device& device, Choice choice) {
   }
   EXPECT_FALSE(device.IsShown("DlgDataVersionSelect"));
   device.TapSky(1);  // A ship back from Earth is launched, and the controls come in.
-  EXPECT_NO_THROW(device.Do("until UIActivity/goEmail 30")) << "no mail";
+  EXPECT_NO_THROW(device.Await("until UIActivity/goEmail")) << "no mail";
   const int gems = device.Gems();
   EXPECT_THAT(device.ReadAllMail(), testing::ElementsAre("Gift for Nova"));
   EXPECT_EQ(device.Gems(), gems + 50);
@@ -358,7 +357,7 @@ class NovaOnTwoDevices : public TwoPlayers {
     MailGems(novaId, "Gift for Nova", 50);
     Device first("nova", backend);
     // The second's reading of the mail reached the copy, and the first takes that in.
-    first.Do("until DlgDataVersionSelect");
+    first.Await("until DlgDataVersionSelect");
     first.Reload("DlgDataVersionSelect/OnBtnUseServer");
     ASSERT_THAT(first.AwaitMail(), testing::ElementsAre("Gift for Nova"));
     first.Do("run 11");  // Saved, and so acknowledged: the server sends it to no other device.
@@ -374,7 +373,7 @@ class NovaOnTwoDevices : public TwoPlayers {
     second.Tap("UIReturnEarthCell/OnBtnReturnEarth");
     wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::Held);
     second.Do("tap DlgReturnEarth/OnBtnReturnEarth");
-    ASSERT_TRUE(PlayUntilCut(second, wire, 400));
+    ASSERT_TRUE(PlayUntilCut(second, wire));
     Device first("nova", backend);
     first.LogIn(kMike);
     ASSERT_EQ(first.Name(), "Mike");

@@ -6,12 +6,17 @@
 #include <fmt/core.h>
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "driver/driver.h"
+#include "driver/real_wait.h"
 #include "scenarios/devices.h"
+#include "support/test_support.h"
 #include "support/wire_cut.h"
 
 namespace {
@@ -77,7 +82,7 @@ TEST_F(Leaving, WhatTheOtherDeviceLeftIsWhereTheFirstGoesOn) {
   EXPECT_EQ(CopyEngineLevels(adaId), left);
 
   Device first("first", wire.Url());
-  ASSERT_NO_THROW(first.Do("until DlgDataVersionSelect 30")) << "the first device is not asked";
+  ASSERT_NO_THROW(first.Await("until DlgDataVersionSelect")) << "the first device is not asked";
   first.Reload("DlgDataVersionSelect/OnBtnUseServer");
   EXPECT_EQ(EngineLevels(first.State()["ship"]), left);
   EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
@@ -114,7 +119,7 @@ TEST_P(LeavingUnreachable, TakesNoLongerThanTheBoundAndWhatItLeftGoesAtTheNextSt
   wire.Release();
 
   Device first("first", wire.Url());
-  for (int frame = 0; frame < 200 && CopyTaps(adaId) != taps; ++frame) first.Do("run 0.1");
+  first.PlayUntil([&] { return CopyTaps(adaId) == taps; });
   EXPECT_EQ(CopyTaps(adaId), taps);
   EXPECT_FALSE(first.IsShown("DlgDataVersionSelect"));
   first.Quit();
@@ -134,6 +139,122 @@ INSTANTIATE_TEST_SUITE_P(Leaving, LeavingUnreachable,
                            }
                            return std::string("TheLinkHolds");
                          });
+
+/// Leaving with the server up waits for the copy to hold the play, and for no more.
+TEST_F(Leaving, AQuitWithTheServerUpEndsAsSoonAsTheCopyHoldsThePlay) {
+  Device first("first", wire.Url());
+  first.TapSky(4);
+  const int taps = first.Game().second;
+  ASSERT_LT(CopyTaps(adaId), taps);
+  const auto start = std::chrono::steady_clock::now();
+  first.Quit();
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(CopyTaps(adaId), taps);
+  // 2 s is how long the quit waits at the most for a server that does not answer.
+  EXPECT_LT(seconds, 2) << "the quit waited out its bound although the copy held everything";
+}
+
+/// A game put in the background sends what was played at once, without another frame: killed there, as a phone ends
+/// an app in the background, it has left its play in the copy.
+TEST_F(Leaving, AGameKilledInTheBackgroundHasLeftItsPlayInTheCopy) {
+  Device first("first", wire.Url());
+  first.TapSky(4);
+  const int taps = first.Game().second;
+  ASSERT_LT(CopyTaps(adaId), taps);
+  first.Do("background");
+  const bool landed = WaitInRealTime([&] { return CopyTaps(adaId) == taps; },
+                                     [] { std::this_thread::sleep_for(std::chrono::milliseconds(10)); });
+  first.Kill();
+  EXPECT_TRUE(landed) << "the copy has " << CopyTaps(adaId) << " taps of " << taps;
+}
+
+/// A game that is told again of its pause, after a while in the background, writes nothing when the copy holds it as it
+/// is: what the device knows the copy to hold spares the write.
+TEST_F(Leaving, ASecondNoticeOfThePauseWritesNothingOnceTheCopyHoldsTheGame) {
+  Device first("first", wire.Url());
+  first.TapSky(4);
+  const int taps = first.Game().second;
+  first.Do("background");
+  const auto idle = [&] { first.Do("idle 0.05"); };
+  ASSERT_TRUE(WaitInRealTime(
+      [&] { return CopyTaps(adaId) == taps && first.Do("pref Key_UploadQueue")["value"].is_null(); }, idle));
+  const int64_t version = CopyVersion(adaId);
+  first.Do("sleep 600");  // The device stays in the background.
+  first.Do("background");
+  first.Do("idle 1");
+  EXPECT_EQ(CopyVersion(adaId), version) << "the copy was written again with the game that it held";
+  first.Kill();
+}
+
+/// What came before the play that the player leaves on the device.
+enum class Before {
+  /// A write whose reply was lost is sent again after the player played on: the copy holds its first sending.
+  AWriteWasSentAgain,
+  /// The device lost its key and kept the game as a new account's, and a login gave it back to Ada as it was.
+  ALoginGaveAKeptGameBack,
+  /// The other device wrote the copy, and the player took it in place of the game on the device.
+  ACopyReplacedTheGame,
+};
+
+void PrintTo(Before before, std::ostream* out) {
+  constexpr const char* kNames[] = {"AWriteWasSentAgain", "ALoginGaveAKeptGameBack", "ACopyReplacedTheGame"};
+  *out << kNames[static_cast<int>(before)];
+}
+
+class LeavingAfter : public Leaving, public testing::WithParamInterface<Before> {
+ protected:
+  /// Plays on the first device, after what the case makes come first.
+  void Play(std::optional<Device>& first) {
+    switch (GetParam()) {
+      case Before::AWriteWasSentAgain:
+        first.emplace("first", wire.Url());
+        wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::AfterTheRequest);
+        UploadNow(*first);
+        ASSERT_TRUE(PlayUntilCut(*first, wire));
+        first->Do("patience 0.1");  // The lost reply is not waited for at each frame.
+        first->TapSky(4);
+        wire.DropCutConnections();
+        ASSERT_TRUE(first->PlayUntil([&] { return first->Do("pref Key_UploadQueue")["value"].is_null(); }))
+            << "the write was never sent again";
+        break;
+      case Before::ALoginGaveAKeptGameBack:
+        std::filesystem::remove_all(test::TempFolder() / "first" / "secrets");
+        first.emplace("first", wire.Url());
+        ASSERT_TRUE(first->PlayUntil([&] { return first->PlayerId() != adaId; }));
+        first->TapSky(4);
+        first->LogIn();
+        ASSERT_EQ(first->PlayerId(), adaId);
+        break;
+      case Before::ACopyReplacedTheGame: {
+        {
+          Device second("second", wire.Url(), Driver::Fixture("early"));
+          second.LogIn();
+          second.TapSky(2);
+          second.Quit();
+        }
+        first.emplace("first", wire.Url());
+        ASSERT_NO_THROW(first->Await("until DlgDataVersionSelect"));
+        first->Reload("DlgDataVersionSelect/OnBtnUseServer");
+        first->TapSky(4);
+        break;
+      }
+    }
+  }
+};
+
+TEST_P(LeavingAfter, LeavesThePlayInTheCopy) {
+  std::optional<Device> first;
+  ASSERT_NO_FATAL_FAILURE(Play(first));
+  const int taps = first->Game().second;
+  ASSERT_LT(CopyTaps(adaId), taps);
+  first->Quit();
+  EXPECT_EQ(CopyTaps(adaId), taps) << "the copy lacks the last play";
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaving, LeavingAfter,
+                         testing::Values(Before::AWriteWasSentAgain, Before::ALoginGaveAKeptGameBack,
+                                         Before::ACopyReplacedTheGame),
+                         [](const auto& info) { return testing::PrintToString(info.param); });
 
 TEST_F(Leaving, AGiftReadOnALostDeviceIsInTheCopy) {
   int gems = 0;

@@ -35,13 +35,12 @@ class OnlinePlayer : public DriverProcess {
 
   /// Plays on until the screen has that text. Pushes travel in real time.
   testing::AssertionResult Sees(const std::string& text) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     Json texts;
-    while (std::chrono::steady_clock::now() < deadline) {
-      Do("run 0.1");
+    const auto seen = [&] {
       texts = Do("screen")["texts"];
-      if (std::ranges::count(texts, Json(text)) > 0) return testing::AssertionSuccess();
-    }
+      return std::ranges::count(texts, Json(text)) > 0;
+    };
+    if (PlayUntil(seen)) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "the screen has " << texts;
   }
 

@@ -57,12 +57,15 @@ class OneGameOnTwoDevices : public testing::Test {
 
   /// Plays on until the device asks which game to keep, for at most `seconds` of real time.
   static testing::AssertionResult AskedWithin(Device& device, double seconds) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-    while (std::chrono::steady_clock::now() < deadline) {
-      if (device.IsShown("DlgDataVersionSelect")) return testing::AssertionSuccess();
-      device.Do("run 0.2");
+    if (device.PlayUntil([&] { return device.IsShown("DlgDataVersionSelect"); }, 0.2, seconds)) {
+      return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "not asked within " << seconds << " s";
+  }
+
+  /// Plays on until Nova's copy holds that many Gems.
+  bool CopyReaches(Device& device, int gems) const {
+    return device.PlayUntil([&] { return CopyGems(novaId) == gems; }, 0.5);
   }
 
   static int Questions(Device& device) {
@@ -83,11 +86,13 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
   OpenTheMarket(*a);
   OpenTheMarket(*b);
   BuyAnAlien(*b);
-  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems - kAlienPrice; ++wait) b->Do("run 0.5");
+  CopyReaches(*b, kGems - kAlienPrice);
   ASSERT_EQ(CopyGems(novaId), kGems - kAlienPrice);
 
   // A learns of B's write from its push, and asks at the latest at its next purchase, which can no longer be made.
   EXPECT_TRUE(AskedWithin(*a, 5));
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect/txtUnreachable"))
+      << "the question says that the server is out of reach";
   EXPECT_THROW(BuyAnAlien(*a), DriverError) << "A plays on in a game that the copy has overtaken";
   a->Do("run 60");
   EXPECT_EQ(Questions(*a), 1);
@@ -95,7 +100,7 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
 
   a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
-  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems; ++wait) a->Do("run 0.5");
+  CopyReaches(*a, kGems);
   EXPECT_EQ(CopyGems(novaId), kGems) << "A's game did not replace the copy";
 
   // So B is overtaken in its turn, and asks.
@@ -111,7 +116,7 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
   // Each plays on in the one game, and its purchases reach the copy without a question.
   OpenTheMarket(*b);
   BuyAnAlien(*b);
-  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems - kAlienPrice; ++wait) b->Do("run 0.5");
+  CopyReaches(*b, kGems - kAlienPrice);
   EXPECT_EQ(CopyGems(novaId), kGems - kAlienPrice);
 }
 
@@ -165,8 +170,7 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
   // The link comes back, and the choice is made: the cloud's game comes in, with nothing played since lost.
   wire.Disarm();
   wire.SetDown(false);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (a->Gems() != kGems - kAlienPrice && std::chrono::steady_clock::now() < deadline) a->Do("run 0.5");
+  a->PlayUntil([&] { return a->Gems() == kGems - kAlienPrice; }, 0.5);
   a->Do("until PlayScene");
   a->Do("run 1");
   EXPECT_EQ(a->Gems(), kGems - kAlienPrice) << "the cloud's game never came";
@@ -188,7 +192,7 @@ TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
   BuyAnAlien(*a);
   wire.Disarm();
   wire.SetDown(false);
-  for (int wait = 0; wait < 60 && CopyGems(novaId) != kGems - 2 * kAlienPrice; ++wait) a->Do("run 0.5");
+  CopyReaches(*a, kGems - 2 * kAlienPrice);
   EXPECT_EQ(a->Gems(), kGems - 2 * kAlienPrice) << "the game on the device was replaced after all";
   EXPECT_EQ(CopyGems(novaId), a->Gems()) << "the kept game never reached the copy";
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));

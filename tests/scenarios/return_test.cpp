@@ -26,7 +26,7 @@ TEST_P(ACountedReturn, IsFinishedOnceWhicheverGameIsKept) {
     nova.OpenReturnToEarth();
     wire.CutAt("\"Prestige\"", test::WireCut::Moment::AfterTheRequest);
     nova.Do("tap DlgReturnEarth/OnBtnReturnEarth");
-    ASSERT_TRUE(PlayUntilCut(nova, wire, 400));
+    ASSERT_TRUE(PlayUntilCut(nova, wire));
     nova.Kill();
     wire.Disarm();
   }
@@ -48,11 +48,11 @@ TEST_P(ACountedReturn, IsFinishedOnceWhicheverGameIsKept) {
   nova.Do("until DlgHumanTransfered");
   nova.Tap("DlgHumanTransfered/ButtonConfirm");
   if (GetParam() == Choice::ThisDevice) {
-    nova.Do("until DlgDataVersionSelect");
+    nova.Await("until DlgDataVersionSelect");
     nova.Tap("DlgDataVersionSelect/OnBtnUseLocal");
     nova.Do("run 3");
   } else if (GetParam() == Choice::TheCloud) {
-    nova.Do("until DlgDataVersionSelect");
+    nova.Await("until DlgDataVersionSelect");
     nova.Reload("DlgDataVersionSelect/OnBtnUseServer");
   }
   EXPECT_FALSE(nova.IsShown("DlgDataVersionSelect"));

@@ -134,7 +134,7 @@ TEST_F(ScoreKeys, AScoreWhoseReplyWasLostCountsOnceHoweverOftenItIsSent) {
     device.OpenReturnToEarth();
     wire.CutAt("\"Prestige\"", test::WireCut::Moment::AfterTheRequest);
     device.Do("tap DlgReturnEarth/OnBtnReturnEarth");
-    ASSERT_TRUE(PlayUntilCut(device, wire, 400));
+    ASSERT_TRUE(PlayUntilCut(device, wire));
     device.Kill();
   }
   CopyFolder("a", "b");
@@ -151,7 +151,7 @@ TEST_F(ScoreKeys, AScoreWhoseReplyWasLostCountsOnceHoweverOftenItIsSent) {
     Device copy("b", backend);
     copy.Do("until DlgHumanTransfered 60");
     copy.Tap("DlgHumanTransfered/ButtonConfirm");
-    copy.Do("until DlgDataVersionSelect");
+    copy.Await("until DlgDataVersionSelect");
     copy.Tap("DlgDataVersionSelect/OnBtnUseLocal");
     copy.TapSky(1);
     SendThePendingScore(copy);

@@ -92,10 +92,7 @@ TEST_P(AStoredQueue, ThatIsDamagedBlocksNothing) {
   mike.Do("until DlgLootInfo/ButtonClose");
   const int gems = mike.Gems();
   ASSERT_LT(gems, kGems);
-  for (int wait = 0; wait < 40 && (CopyGems(mikeId) != gems || !mike.Do("pref Key_UploadQueue")["value"].is_null());
-       ++wait) {
-    mike.Do("run 0.5");
-  }
+  mike.PlayUntil([&] { return CopyGems(mikeId) == gems && mike.Do("pref Key_UploadQueue")["value"].is_null(); }, 0.5);
   EXPECT_EQ(CopyGems(mikeId), gems) << "the purchase never reached the copy";
   EXPECT_TRUE(mike.Do("pref Key_UploadQueue")["value"].is_null()) << "the queue never emptied";
   EXPECT_FALSE(mike.IsShown("DlgDataVersionSelect"));

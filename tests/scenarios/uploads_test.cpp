@@ -61,14 +61,12 @@ class Purchases : public TwoPlayers {
     mike->Do("patience 2");
   }
 
-  /// Plays on until Mike's copy holds his game as it is, for at most `seconds` of real time.
-  testing::AssertionResult CopyCatchesUp(double seconds = 30) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  /// Plays on until Mike's copy holds his game as it is.
+  testing::AssertionResult CopyCatchesUp() {
     int gems = 0;
-    while (std::chrono::steady_clock::now() < deadline) {
-      mike->Do("run 0.2");
-      gems = mike->Gems();
-      if (CopyGems(mikeId) == gems) return testing::AssertionSuccess();
+    mike->Do("run 0.2");
+    if (mike->PlayUntil([&] { return CopyGems(mikeId) == (gems = mike->Gems()); }, 0.2)) {
+      return testing::AssertionSuccess();
     }
     return testing::AssertionFailure() << "the copy has " << CopyGems(mikeId) << " Gems, the game " << gems;
   }
@@ -199,7 +197,7 @@ TEST_F(Purchases, ALostReplyAndPurchasesWhileTheLinkComesBackReachTheCopyWithout
   mike->Do("patience 2");
   // The link breaks, and comes back.
   wire.DropCutConnections();
-  EXPECT_TRUE(CopyCatchesUp(60));
+  EXPECT_TRUE(CopyCatchesUp());
   ExpectNothingAsked();
   // Its name told the server that the write had landed, and the purchases since went on in one more.
   EXPECT_EQ(wire.Passed(lost), 2);
@@ -228,8 +226,7 @@ TEST_F(Purchases, AWriteHeldWhenThePlayerLogsInAnywayGivesTheNewPlayersGameAndCo
   mike->StartLogIn(kNova);
   mike->Do("tap DlgChangeAccount/btnLogin");
   // Mike's game could not be sent away: the player logs in all the same.
-  const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!mike->IsShown("Dialog/ButtonConfirm") && std::chrono::steady_clock::now() < bound) mike->Do("run 0.1");
+  mike->PlayUntil([&] { return mike->IsShown("Dialog/ButtonConfirm"); });
   mike->Do("tap Dialog/ButtonConfirm");
   mike->Do("run 0.5");
   Release();
@@ -252,7 +249,7 @@ TEST_F(TwoPlayers, ASwitchsWriteThatStillWaitsWhenTheNewGameComesCarriesNoMailIn
   mike.StartLogIn(kNova);
   wire.CutAt("\"UploadData_v2\"", test::WireCut::Moment::TheRequestAloneIsLost);
   mike.Do("tap DlgChangeAccount/btnLogin");
-  mike.Do("until Dialog/ButtonConfirm 120");  // The game could not be sent away: log in all the same?
+  mike.Await("until Dialog/ButtonConfirm");  // The game could not be sent away: log in all the same?
   mike.Reload("Dialog/ButtonConfirm");
   ASSERT_EQ(mike.Name(), "Nova");
   EXPECT_THAT(mike.MailTitles(), ElementsAre("Welcome back, Nova"));
