@@ -147,11 +147,16 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
   EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError) << "the game that is to be replaced can be played";
 
   if (GetParam() == Then::IsKilledAndStartsWithoutTheServer) {
+    const std::string gemsOfTheCopy = a->Text("DlgDataVersionSelect/txtServerHC");
+    const std::string planetOfTheCopy = a->Text("DlgDataVersionSelect/txtServerMaxPlanetId");
     a->Kill();
     a.emplace("a", kNoServer);
     a->Do("run 3");
     EXPECT_TRUE(a->IsShown("DlgDataVersionSelect")) << "the recorded choice was forgotten";
     EXPECT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+    // The copy's figures, as the player saw them, though the server that told them can't be reached.
+    EXPECT_EQ(a->Text("DlgDataVersionSelect/txtServerHC"), gemsOfTheCopy);
+    EXPECT_EQ(a->Text("DlgDataVersionSelect/txtServerMaxPlanetId"), planetOfTheCopy);
     EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError);
     a->Quit();
     a.emplace("a", wire.Url());
