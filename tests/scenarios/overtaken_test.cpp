@@ -197,6 +197,25 @@ TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
 }
 
+TEST_F(ACloudGameThatCannotLoadYet, IsAskedAgainWithoutTheUnreachableServerWhenTheCopyIsNewerStill) {
+  ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
+  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+  const std::string gemsShown = a->Text("DlgDataVersionSelect/txtServerHC");
+  b.emplace("b", backend);  // B writes again meanwhile.
+  OpenTheMarket(*b);
+  BuyAnAlien(*b);
+  ASSERT_TRUE(CopyReaches(*b, kGems - 2 * kAlienPrice));
+
+  wire.Disarm();
+  wire.SetDown(false);
+  EXPECT_TRUE(a->PlayUntil([&] { return a->Text("DlgDataVersionSelect/txtServerHC") != gemsShown; }))
+      << "the question never showed the newer copy";
+  EXPECT_TRUE(a->IsShown("DlgDataVersionSelect"));
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect/txtUnreachable"))
+      << "the question of the newer copy says that the server can't be reached";
+  EXPECT_EQ(a->Gems(), kGems);
+}
+
 INSTANTIATE_TEST_SUITE_P(Choices, ACloudGameThatCannotLoadYet,
                          testing::Values(Then::PlaysOn, Then::IsKilledAndStartsWithoutTheServer), [](const auto& info) {
                            return info.param == Then::PlaysOn ? std::string("InTheSameRun")
