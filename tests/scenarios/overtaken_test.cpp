@@ -180,11 +180,16 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
 TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
   ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
   ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+  a->Do("away 3600");  // The welcome back waits while the game is to be replaced.
+  ASSERT_FALSE(a->IsShown("UIOfflineIncome"));
 
   a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
   a->Do("until Dialog/ButtonConfirm");  // The keeping waits for the server too, and says so.
   a->Tap("Dialog/ButtonConfirm");
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+  // The game stays, and so does the time away from it.
+  ASSERT_NO_THROW(a->Await("until UIOfflineIncome")) << "the game kept gives no welcome back";
+  a->Tap("UIOfflineIncome/OnBtnCancel");
   // Two purchases, so that the game is told from the copy that B wrote.
   OpenTheMarket(*a);
   BuyAnAlien(*a);
