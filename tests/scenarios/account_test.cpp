@@ -629,6 +629,18 @@ TEST_F(TwoPlayers, AHeldSwitchGoesOnByItselfOnceTheServerCanBeReachedInALaterRun
   device.Quit();
 }
 
+TEST_F(TwoPlayers, AHeldSwitchOffersNoWelcomeBackForTheGameThatItReplaces) {
+  ASSERT_NO_FATAL_FAILURE(KillASwitchToNovaAfterItsSignIn());
+  wire.SetDown(true);
+  Device device("mike", wire.Url());
+  device.Await("until DlgFinishSwitch");
+  device.Do("away 3600");
+  device.Do("run 3");
+  EXPECT_TRUE(device.IsShown("DlgFinishSwitch"));
+  EXPECT_FALSE(device.IsShown("UIOfflineIncome")) << "the game that the switch replaces offers its welcome back";
+  device.Quit();
+}
+
 /// A device plays as its own device account, logs in to Mike there, and loses only his password before his pending
 /// score has reached the server.
 /// Where the login that sends Mike's waiting score is cut off and killed.

@@ -153,11 +153,16 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
   EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError) << "the game that is to be replaced can be played";
 
   if (GetParam() == Then::IsKilledAndStartsWithoutTheServer) {
+    const std::string gemsOfTheCopy = a->Text("DlgDataVersionSelect/txtServerHC");
+    const std::string planetOfTheCopy = a->Text("DlgDataVersionSelect/txtServerMaxPlanetId");
     a->Kill();
     a.emplace("a", kNoServer);
     a->Do("run 3");
     EXPECT_TRUE(a->IsShown("DlgDataVersionSelect")) << "the recorded choice was forgotten";
     EXPECT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+    // The copy's figures, as the player saw them, though the server that told them can't be reached.
+    EXPECT_EQ(a->Text("DlgDataVersionSelect/txtServerHC"), gemsOfTheCopy);
+    EXPECT_EQ(a->Text("DlgDataVersionSelect/txtServerMaxPlanetId"), planetOfTheCopy);
     EXPECT_THROW(a->Do("tap UIMenuBar/menuTglAlien"), DriverError);
     a->Quit();
     a.emplace("a", wire.Url());
@@ -181,11 +186,16 @@ TEST_P(ACloudGameThatCannotLoadYet, KeepsItsQuestionUntilItLoadsAndNothingIsPlay
 TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
   ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
   ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+  a->Do("away 3600");  // The welcome back waits while the game is to be replaced.
+  ASSERT_FALSE(a->IsShown("UIOfflineIncome"));
 
   a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
   a->Do("until Dialog/ButtonConfirm");  // The keeping waits for the server too, and says so.
   a->Tap("Dialog/ButtonConfirm");
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+  // The game stays, and so does the time away from it.
+  ASSERT_NO_THROW(a->Await("until UIOfflineIncome")) << "the game kept gives no welcome back";
+  a->Tap("UIOfflineIncome/OnBtnCancel");
   // Two purchases, so that the game is told from the copy that B wrote.
   OpenTheMarket(*a);
   BuyAnAlien(*a);
@@ -196,6 +206,25 @@ TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
   EXPECT_EQ(a->Gems(), kGems - 2 * kAlienPrice) << "the game on the device was replaced after all";
   EXPECT_EQ(CopyGems(novaId), a->Gems()) << "the kept game never reached the copy";
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
+}
+
+TEST_F(ACloudGameThatCannotLoadYet, IsAskedAgainWithoutTheUnreachableServerWhenTheCopyIsNewerStill) {
+  ASSERT_NO_FATAL_FAILURE(TakeTheCloudGameAsTheLinkDrops());
+  ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
+  const std::string gemsShown = a->Text("DlgDataVersionSelect/txtServerHC");
+  b.emplace("b", backend);  // B writes again meanwhile.
+  OpenTheMarket(*b);
+  BuyAnAlien(*b);
+  ASSERT_TRUE(CopyReaches(*b, kGems - 2 * kAlienPrice));
+
+  wire.Disarm();
+  wire.SetDown(false);
+  EXPECT_TRUE(a->PlayUntil([&] { return a->Text("DlgDataVersionSelect/txtServerHC") != gemsShown; }))
+      << "the question never showed the newer copy";
+  EXPECT_TRUE(a->IsShown("DlgDataVersionSelect"));
+  EXPECT_FALSE(a->IsShown("DlgDataVersionSelect/txtUnreachable"))
+      << "the question of the newer copy says that the server can't be reached";
+  EXPECT_EQ(a->Gems(), kGems);
 }
 
 INSTANTIATE_TEST_SUITE_P(Choices, ACloudGameThatCannotLoadYet,
