@@ -401,6 +401,7 @@ void Landed(const std::string& name, const Json& status) {
   Run& run = TheRun();
   run.landed = run.inWrite;
   run.retrySeconds = kFirstRetrySeconds;
+  run.retryAt.reset();
   AnswerWaiters();
   Pump();
 }
@@ -578,14 +579,21 @@ Outcome AwaitAll(double seconds) {
 
 void Tick() {
   Run& run = TheRun();
-  const bool retryDue = run.retryAt && engine::time::RealNow() >= *run.retryAt;
-  if (!std::exchange(run.pumpDue, false) && !retryDue) return;
-  if (retryDue) run.retryAt.reset();
-  Pump();
+  // While a retry waits, what is asked for meanwhile waits with it and goes in the retry: a server that refuses or
+  // cannot be reached is not sent a write at each change.
+  if (run.retryAt) {
+    if (engine::time::RealNow() < *run.retryAt) return;
+    run.retryAt.reset();
+    run.pumpDue = false;
+    return Pump();
+  }
+  if (std::exchange(run.pumpDue, false)) Pump();
 }
 
 void Resume() {
-  TheRun().retrySeconds = kFirstRetrySeconds;
+  Run& run = TheRun();
+  run.retrySeconds = kFirstRetrySeconds;
+  run.retryAt.reset();
   Pump();
 }
 

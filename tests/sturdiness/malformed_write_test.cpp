@@ -61,4 +61,38 @@ TEST(AMalformedWrite, IsNeverSentAgainAsItStandsButMadeAnewAsTheWholeGame) {
   EXPECT_TRUE(d.Pref("Key_UploadQueue").is_null());
 }
 
+TEST(AMalformedWhole, IsTriedAgainLaterWhateverIsAskedForMeanwhile) {
+  SwitchableBackend backend;
+  DamagingRelay relay(backend.Url());
+  std::mutex mutex;
+  int wholeWrites = 0;
+  bool refuse = false;
+  // Once `refuse` is set, every write of the whole game reaches the server as one that it cannot read.
+  relay.rewriteRequest = [&](Json request) {
+    const std::lock_guard lock(mutex);
+    if (!refuse || json::GetString(request, "code") != "UploadData_v2") return request;
+    ++wholeWrites;
+    request["attributes"]["data"]["value"] = Json::array();
+    return request;
+  };
+  Driver d({.server = relay.Url()});
+  d.EnterGame(Driver::Fixture("late"));
+  d.Run(3);
+  test::AllowLog("An upload was refused as malformed");
+  {
+    const std::lock_guard lock(mutex);
+    refuse = true;
+  }
+  upload_queue::GameChanged();
+  // The game goes on changing, as a player who plays on does, for a minute.
+  for (int tenth = 0; tenth < 600; ++tenth) {
+    upload_queue::SectionChanged(Config::KEY_D_SHIP);
+    d.Run(0.1);
+  }
+  const std::lock_guard lock(mutex);
+  // Tried again after 2, 4, 8, 16 and 30 seconds.
+  EXPECT_GE(wholeWrites, 5);
+  EXPECT_LE(wholeWrites, 7) << "sent again at each change";
+}
+
 }  // namespace
