@@ -20,6 +20,10 @@ struct Speed {
   double flown;
 };
 
+void PrintTo(const Speed& speed, std::ostream* out) {
+  *out << speed.shown << ", flying " << speed.flown << " a second";
+}
+
 Speed SpeedOf(DriverProcess& device) {
   constexpr double kSeconds = 5;
   const auto distance = [&device] { return std::stod(device.State()["ship"]["totalDistance"].get<std::string>()); };
@@ -99,5 +103,22 @@ INSTANTIATE_TEST_SUITE_P(Starts, AVideoBoost,
                                                  [](const auto&, const test::WireCut& slow) { return slow.Url(); }},
                                          Restart{"WithTheBuiltInBackend", [](const auto&, const auto&) { return ""; }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AVideoBoostOnADevice, DoublesTheSpeedOfTheCloudGameThatItLoads) {
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  Device a("a", backend, Driver::Fixture("middle"));
+  a.Bind();
+  WatchTheBoost(a);
+  const Speed boosted = SpeedOf(a);
+
+  // The other device takes the game on, and leaves it in the cloud.
+  Device b("b", backend, Driver::Fixture("early"));
+  b.LogIn();
+  b.Quit();
+  a.Do("until DlgDataVersionSelect 10");
+  a.Reload("DlgDataVersionSelect/OnBtnUseServer");
+  EXPECT_THAT(SpeedOf(a), Same(boosted));
+  a.Quit();
+}
 
 }  // namespace
