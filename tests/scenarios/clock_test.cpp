@@ -754,6 +754,69 @@ TEST(AStepOrAStandstillDuringACast, PaysWhatPlayingThatTimeDoes) {
   }
 }
 
+/// The Coins and the Science that the game earns from a few seconds into the run over `how` and a second of frames
+/// after.
+std::pair<double, double> EarnedOver(const std::string& how) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  DriverProcess game(test::TempFolder() / ("earned " + how), {"--server", "none", "--now", start.ToIso()});
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  const auto science = [](const Json& state) { return std::stod(state["player"]["science"].get<std::string>()); };
+  const Json before = game.State();
+  game.Do(how);
+  game.Do("run 1");
+  const Json after = game.State();
+  game.Quit();
+  return {Coins(after) - Coins(before), science(after) - science(before)};
+}
+
+TEST(AShortStepOrStop, EarnsTheCoinsAndScienceOfPlayingThatTime) {
+  // A stop of 3 s is one: a frame that long did not merely run slow.
+  for (const auto& [how, played] : std::vector<std::pair<std::string, std::string>>{
+           {"stop 3", "run 3"}, {"clock 240", "run 240"}, {"stop 200", "run 200"}}) {
+    SCOPED_TRACE(how);
+    const auto [coins, science] = EarnedOver(how);
+    const auto [playedCoins, playedScience] = EarnedOver(played);
+    EXPECT_NEAR(coins, playedCoins, playedCoins * 0.02);
+    EXPECT_NEAR(science, playedScience, playedScience * 0.02);
+  }
+}
+
+/// The Coins of a start two hours after the start of a run with the video boost on, in which the clock stepped 4
+/// minutes or as long was played. The step moves the device's clock as far as playing moves the world's, so both runs
+/// end at the same moment.
+double CoinsTwoHoursAfterAStep(bool stepped) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  const std::filesystem::path folder = test::TempFolder() / (stepped ? "step then away" : "played then away");
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  {
+    DriverProcess game(folder, {"--server", "none", "--now", start.ToIso()});
+    game.Do("pref Key_HaveAcceptPrivacy true");
+    game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+    game.Do("until PlayScene");
+    Start(game, Running::VideoBoost);
+    game.Do(stepped ? "clock 240" : "run 240");
+    game.Do("run 1");
+    game.Quit();
+  }
+  DriverProcess game(folder, {"--server", "none", "--now", start.AddSeconds(2 * kHour).ToIso()});
+  game.Do("until PlayScene");
+  game.Do("run 1");
+  const double coins = Coins(game.State());
+  game.Quit();
+  return coins;
+}
+
+TEST(AStepOfTheClockInARun, IsNotPaidAgainByTheNextAbsence) {
+  const double played = CoinsTwoHoursAfterAStep(false);
+  EXPECT_NEAR(CoinsTwoHoursAfterAStep(true), played, played * 0.01);
+}
+
 /// A device logs in to an account, and the clock leaps `leap` seconds `framesAfter` frames after the download has
 /// replaced the game. Gives the Coins earned since then, through a minute of play, a return from the background and a
 /// start an hour later, and how many times an absence was shown.
