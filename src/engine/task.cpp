@@ -48,6 +48,13 @@ void CancelOnHiding(const Object& owner) {
 
 void Advance() { AdvanceAll(&Job::Advance); }
 
+void AdvanceCalls(const std::function<bool(const Object& owner)>& owns) {
+  for (size_t i = 0, count = running.size(); i < count; ++i) {
+    Job& job = *running[i];
+    if (job.kind == Job::Kind::Call && job.IsRunning() && owns(*job.owner)) Guard(*job.owner, [&] { job.Advance(); });
+  }
+}
+
 void AdvanceAtEndOfFrame() { AdvanceAll(&Job::AdvanceAtEndOfFrame); }
 
 void FreeEnded() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/ref.h"
@@ -48,6 +49,9 @@ Task Add(std::shared_ptr<Job> job);
 void Cancel(const Object& owner, Job::Kind kind);
 void CancelOnHiding(const Object& owner);
 void Advance();
+/// Makes the delayed calls that have fallen due of the owners that pass `owns`, and no other job: for a part that plays
+/// time on within one frame.
+void AdvanceCalls(const std::function<bool(const Object& owner)>& owns);
 void AdvanceAtEndOfFrame();
 void FreeEnded();
 

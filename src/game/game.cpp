@@ -180,8 +180,7 @@ void Game::Update() {
   // of as the device tells it of an absence: a pause, whose save is stamped where the time played ended, and a return
   // now, at which each part reckons the absence as it does then. The play scene pays for it, so it waits for that
   // scene, as after a download that replaced the game. Before the ship moves on, so that it flies the time away from
-  // where it stood. A leap too short for the player to be greeted for it is no absence: it is played on, by the
-  // engine's clock, which times the skills, and in this frame.
+  // where it stood. A leap too short for the player to be greeted for it is no absence: it is played on, in this frame.
   double leapPlayed = 0;
   if (const TimeSpan leap = game_clock::UnmetLeaps(); leap >= TimeSpan::FromMinutes(Global::OFFLINE_MIN_TIME)) {
     if (engine::World::SceneName() == "PlayScene") {
@@ -191,16 +190,22 @@ void Game::Update() {
   } else if (leap > TimeSpan()) {
     leapPlayed = leap.TotalSeconds();
     game_clock::PlayedLeaps(leap);
-    engine::time::PlayOn(leapPlayed);
   }
   upload_queue::Tick();
-  // The ship flies a leap played on in steps no longer than a frame, as play would: a planet that it reaches on the
-  // way stops it there, and the rest of the leap is spent at that planet, as in play and as in an absence.
-  for (double left = leapPlayed; left > 0; left -= engine::time::kLongestFrame) {
-    ship->OnUpdate(static_cast<float>(std::min(left, engine::time::kLongestFrame)));
-  }
+  // The frame's own time, which the engine's clock has counted already, comes first.
   const float d = static_cast<float>(engine::time::Delta() * debugSystem->timeMultiplier);
   ship->OnUpdate(d);
+  // A leap played on is played as frames would play it, one frame's time after another: the engine's clock, which
+  // times the skills, moves on by a frame, the casts and cooldowns that have ended by then end and the skills' taps
+  // that fall due are made, and the ship flies that frame with what runs then. So each second pays at the rate in force
+  // then, a cast that ends on the way pays up to its end, and a planet reached on the way stops the ship there.
+  constexpr double kPlayedFrame = 1.0 / Config::HighFrameRate;
+  for (double left = leapPlayed; left > 0; left -= kPlayedFrame) {
+    const double frame = std::min(left, kPlayedFrame);
+    engine::time::PlayOn(frame);
+    goSkillRunner->CatchUp();
+    ship->OnUpdate(static_cast<float>(frame));
+  }
   autoSave.OnUpdate(static_cast<float>(engine::time::UnscaledDelta()));
   statistic->realPlayTime += d + leapPlayed;
   buildingSys->OnUpdate(static_cast<float>(d + leapPlayed));

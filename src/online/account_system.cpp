@@ -167,7 +167,6 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
     preferences::DeleteKey(kKeyGameChoice);
     // What waited to be uploaded belongs to the game that the copy replaces.
     upload_queue::Clear();
-    if (auto* adBoost = AdBoostController::instance()) adBoost->ResetAdBoost();
     Game::Root().ResetData();
     Game::Root().loadJson(document);
     if (!API::UserDisplayName().empty()) TakeNameAndFlagFromServer();

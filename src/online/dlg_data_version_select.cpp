@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/config.h"
 #include "engine/drawing/text.h"
 #include "framework/l10n.h"
 #include "framework/util.h"
@@ -9,14 +10,24 @@
 #include "game/player.h"
 #include "game/statistic.h"
 #include "online/api.h"
-#include "platform/clock.h"
+#include "platform/json.h"
 #include "platform/number_text.h"
+#include "platform/preferences.h"
 #include "services/analytics/vx_analytics.h"
 
 namespace {
 
 std::string DateLine(DateTime utc) {
   return Tarnwell::L10N::T("SYNC_DATA_VER_DATE") + ": " + utc.ToLocalTime().ToString();
+}
+
+/// When the game on the device was last saved there: the stamp of the stored game. The game's own stamp, which each
+/// reckoning of time away moves on, stands in only until its first save.
+DateTime SavedOnTheDevice() {
+  const Json stored =
+      platform::json::Parse(platform::preferences::GetString(Game::KeyGameData, "{}")).value_or(Json::object());
+  const Json& player = platform::json::Member(stored, Config::KEY_D_PLAYER);
+  return DateTime::FromBinary(platform::json::GetInt64(player, "dateLastSave", Game::player->dateLastSave));
 }
 
 }  // namespace
@@ -44,7 +55,8 @@ void DlgDataVersionSelect::ShowFigures() {
 
   txtLocalHC->SetText(Util::FormatMoney(Game::player->HC()));
   txtLocalMaxPlanetId->SetText(platform::NumberText(Game::statistic->maxHistoryPlanetId));
-  txtLocalDataVer->SetText(DateLine(platform::clock::UtcNow()));
+  if (!savedOnDevice_) savedOnDevice_ = SavedOnTheDevice();
+  txtLocalDataVer->SetText(DateLine(*savedOnDevice_));
 }
 
 void DlgDataVersionSelect::ShowCopy(const CopySummary& copy) {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/ref.h"
 #include "framework/dialog.h"
+#include "platform/date_time.h"
 #include "services/analytics/ga_progression_status.h"
 
 /// What the dialog shows of the server's copy.
@@ -51,4 +53,7 @@ class DlgDataVersionSelect final : public Tarnwell::Dialog {
   void ShowFigures();
 
   CopySummary copy_ = CopySummary::OfSession();
+  /// When the game on the device was last saved before the question was asked. The saves that come while it is asked,
+  /// as the ship flies on beneath it, are no play of the player's.
+  std::optional<DateTime> savedOnDevice_;
 };

@@ -1,5 +1,8 @@
 #include "engine/world.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/animator.h"
 #include "engine/event.h"
 #include "engine/frames.h"
@@ -124,6 +127,25 @@ TEST_F(WorldTest, AThrowingHookIsLoggedAndTheFrameGoesOn) {
   NewNode().Add<Tracer>();
   Frame();
   EXPECT_EQ(trace.back(), "unset update");
+}
+
+TEST_F(WorldTest, AFrameLongerThanTwoSecondsStoodStillForAllButTheLongestFrame) {
+  for (const auto& [length, stoodStill] :
+       {std::pair{1.9, 0.0}, {2.5, 2.5 - time::kLongestFrame}, {3.0, 3 - time::kLongestFrame}}) {
+    SCOPED_TRACE(length);
+    Frame(length);
+    EXPECT_NEAR(time::StoodStill(), stoodStill, 1e-9);
+    EXPECT_NEAR(time::UnscaledDelta(), std::min(length, time::kLongestFrame), 1e-9);
+  }
+  // A return from the background counts its absence itself: nothing of it stood still, at once and in the next frame.
+  Frame(10);
+  World::Pause(true);
+  platform::clock::Advance(60);
+  World::Pause(false);
+  EXPECT_EQ(time::StoodStill(), 0);
+  Frame(0.1);
+  EXPECT_EQ(time::StoodStill(), 0);
+  EXPECT_NEAR(time::UnscaledDelta(), 0.1, 1e-9);
 }
 
 TEST_F(WorldTest, RoutinesNestAndFollowGameTime) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "driver/driver.h"
@@ -703,6 +704,117 @@ double CoinsOverFourMinutes(const char* how) {
 TEST(AStepOfTheClockInARun, ThatReachesAPlanetPaysWhatPlayingThatTimeDoes) {
   const double played = CoinsOverFourMinutes("run 240");
   EXPECT_NEAR(CoinsOverFourMinutes("clock 240"), played, played * 0.01);
+}
+
+/// A cast on the skill bar, with 25 s of it left, and then the game's income over `how` and a second of frames after.
+/// `how` is played as frames (`run`), or is a step of the device's clock (`clock`) or a stop of the process (`stop`).
+/// Gives the Coins earned for each, in order; the runs of frames follow on from each other in one game, which so plays
+/// them in one stretch.
+std::vector<double> CoinsAfterACast(int skillButton, const std::vector<std::string>& hows) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  // With no engine the ship flies on its own speed and its taps, which the casts raise far above it.
+  for (Json& engine : saved["ship"]["engines"]) engine["level"] = 0;
+  DriverProcess game(test::TempFolder() / fmt::format("cast {} {}", skillButton, hows.front()),
+                     {"--server", "none", "--now", start.ToIso()});
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  game.Do(fmt::format("tap UISkillButton[{}]/btn", skillButton));
+  game.Do("run 5");
+  const double before = Coins(game.State());
+  std::vector<double> earned;
+  for (const std::string& how : hows) {
+    game.Do(how);
+    game.Do("run 1");
+    const Json after = game.State();
+    EXPECT_EQ(after["ship"]["status"], "Straight") << "a planet reached on the way would pause the cast";
+    earned.push_back(Coins(after) - before);
+  }
+  game.Quit();
+  return earned;
+}
+
+TEST(AStepOrAStandstillDuringACast, PaysWhatPlayingThatTimeDoes) {
+  struct Cast {
+    const char* name;
+    int button;
+  };
+  for (const Cast cast : {Cast{"AutoTap", 0}, Cast{"Speed Boost", 2}, Cast{"Gold Storm", 3}}) {
+    // The same stretches played as frames: 31 s, 201 s and 241 s after the cast's 5 s.
+    const std::vector<double> played = CoinsAfterACast(cast.button, {"run 30", "run 169", "run 39"});
+    const std::vector<std::pair<std::string, double>> steps = {
+        {"clock 30", played[0]}, {"clock 240", played[2]}, {"stop 30", played[0]}, {"stop 200", played[1]}};
+    for (const auto& [how, asPlayed] : steps) {
+      SCOPED_TRACE(fmt::format("{}, {}", cast.name, how));
+      EXPECT_NEAR(CoinsAfterACast(cast.button, {how})[0], asPlayed, asPlayed * 0.02);
+    }
+  }
+}
+
+/// The Coins and the Science that the game earns from a few seconds into the run over `how` and a second of frames
+/// after.
+std::pair<double, double> EarnedOver(const std::string& how) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  DriverProcess game(test::TempFolder() / ("earned " + how), {"--server", "none", "--now", start.ToIso()});
+  game.Do("pref Key_HaveAcceptPrivacy true");
+  game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+  game.Do("until PlayScene");
+  game.Do("run 3");
+  const auto science = [](const Json& state) { return std::stod(state["player"]["science"].get<std::string>()); };
+  const Json before = game.State();
+  game.Do(how);
+  game.Do("run 1");
+  const Json after = game.State();
+  game.Quit();
+  return {Coins(after) - Coins(before), science(after) - science(before)};
+}
+
+TEST(AShortStepOrStop, EarnsTheCoinsAndScienceOfPlayingThatTime) {
+  // A stop of 3 s is one: a frame that long did not merely run slow.
+  for (const auto& [how, played] : std::vector<std::pair<std::string, std::string>>{
+           {"stop 3", "run 3"}, {"clock 240", "run 240"}, {"stop 200", "run 200"}}) {
+    SCOPED_TRACE(how);
+    const auto [coins, science] = EarnedOver(how);
+    const auto [playedCoins, playedScience] = EarnedOver(played);
+    EXPECT_NEAR(coins, playedCoins, playedCoins * 0.02);
+    EXPECT_NEAR(science, playedScience, playedScience * 0.02);
+  }
+}
+
+/// The Coins of a start two hours after the start of a run with the video boost on, in which the clock stepped 4
+/// minutes or as long was played. The step moves the device's clock as far as playing moves the world's, so both runs
+/// end at the same moment.
+double CoinsTwoHoursAfterAStep(bool stepped) {
+  const DateTime start = DateTime::Parse("2030-01-07T12:00:00Z").value();
+  const std::filesystem::path folder = test::TempFolder() / (stepped ? "step then away" : "played then away");
+  Json saved = Driver::Fixture("middle");
+  saved["player"]["dateLastSave"] = start.ToBinary();
+  {
+    DriverProcess game(folder, {"--server", "none", "--now", start.ToIso()});
+    game.Do("pref Key_HaveAcceptPrivacy true");
+    game.Do("pref Key_GameData " + Json(saved.dump()).dump());
+    game.Do("until PlayScene");
+    Start(game, Running::VideoBoost);
+    game.Do(stepped ? "clock 240" : "run 240");
+    game.Do("run 1");
+    game.Quit();
+  }
+  DriverProcess game(folder, {"--server", "none", "--now", start.AddSeconds(2 * kHour).ToIso()});
+  game.Do("until PlayScene");
+  game.Do("run 1");
+  const double coins = Coins(game.State());
+  game.Quit();
+  return coins;
+}
+
+TEST(AStepOfTheClockInARun, IsNotPaidAgainByTheNextAbsence) {
+  const double played = CoinsTwoHoursAfterAStep(false);
+  EXPECT_NEAR(CoinsTwoHoursAfterAStep(true), played, played * 0.01);
 }
 
 /// A device logs in to an account, and the clock leaps `leap` seconds `framesAfter` frames after the download has

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "engine/time.h"
 #include "game/game.h"
 #include "game/game_clock.h"
 #include "game/player.h"
@@ -25,12 +24,12 @@ void AdBoostController::OnInit() {
 }
 
 void AdBoostController::Update() {
-  if (timeSinceLastCalled <= delay) timeSinceLastCalled += static_cast<float>(engine::time::Delta());
-  if (timeSinceLastCalled <= delay) return;
+  // From the first frame of a loaded game, which the boost that is on doubles as every frame after.
+  if (!Game::Root().IsReady()) return;
 
   if (RemaindTime() > TimeSpan() || Game::player->IsVIP()) {
-    // A return to Earth and a reset take the modifier off the ship without a word.
-    if (!Game::ship->modifySkillMultiplier.HasModifier(KeyModiferShopAdBoost)) AddModifer();
+    // A return to Earth and a reset take the modifier off the ship and its engines without a word.
+    if (!Game::ship->HasSkillModifier(KeyModiferShopAdBoost)) AddModifer();
   } else if (_isBoosting) {
     Removemodifer();
   }
@@ -43,8 +42,6 @@ void AdBoostController::WatchAdSuccess() {
   platform::preferences::SetInt(KeyAdBoostFinishTime, _finishTime.ToBinary());
   AddModifer();
 }
-
-void AdBoostController::ResetAdBoost() { _finishTime = kNoBoost; }
 
 void AdBoostController::AddModifer() {
   _isBoosting = true;

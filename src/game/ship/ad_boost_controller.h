@@ -19,8 +19,6 @@ class AdBoostController final : public Tarnwell::SceneSingleton<AdBoostControlle
   TimeSpan RemaindTime() const;
 
   void WatchAdSuccess();
-  /// Ends the boost for this run of the app. The stored finish time stays.
-  void ResetAdBoost();
   void AddModifer();
   void Removemodifer();
 
@@ -30,10 +28,6 @@ class AdBoostController final : public Tarnwell::SceneSingleton<AdBoostControlle
   void OnInit() override;
 
  private:
-  /// Seconds from creation to the first check.
-  static constexpr float delay = 1;
-
   DateTime _finishTime;
   bool _isBoosting = false;
-  float timeSinceLastCalled = 0;
 };

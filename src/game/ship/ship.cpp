@@ -173,6 +173,11 @@ void Ship::RemoveSkillModifier(const std::string& key) {
   NotificationCenter::PostEvent(Notify_EnginesSkillBoostChanged, key);
 }
 
+bool Ship::HasSkillModifier(std::string_view key) const {
+  return modifySkillMultiplier.HasModifier(key) &&
+         std::ranges::all_of(engines, [key](const auto& engine) { return engine->modifySkillBoost.HasModifier(key); });
+}
+
 double Ship::CalcMoneyInPlanet(double dist) const {
   return CalcMoneyByDistance(dist) * Global::PLANET_SC_RATE_MULTIPLIER;
 }

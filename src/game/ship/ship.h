@@ -68,6 +68,8 @@ class Ship final : public SyncedSection {
   /// Multiplies the base speed and every engine's until the key is removed.
   void SetSkillModifier(const std::string& key, double value);
   void RemoveSkillModifier(const std::string& key);
+  /// Whether the key multiplies the base speed and every engine's.
+  bool HasSkillModifier(std::string_view key) const;
 
   // Coins for a distance flown, or for one circled at a planet.
 

@@ -35,6 +35,11 @@ void Ship::OnStaticDataLoaded() {
   scRate = Global::SHIP_SC_RATE;
   engines.clear();
   for (const SDEngine* row : Game::engineDataManager.objects) engines.push_back(std::make_shared<MDEngine>(row));
+  // A skill or a boost that runs while the engines are built goes on in the new ones, as it does on the ship: nothing
+  // that runs would put it back.
+  for (const auto& [key, value] : modifySkillMultiplier.Modifiers()) {
+    for (const auto& engine : engines) engine->modifySkillBoost.SetModifier(key, value);
+  }
 }
 
 void Ship::SetupRelationship() {
@@ -70,6 +75,7 @@ void Ship::StartRunOnEarth() {
   modifySCMultiplier.ClearModifiers();
   modifyHumanMultiplier.ClearModifiers();
   modifySkillMultiplier.ClearModifiers();
+  for (const auto& engine : engines) engine->modifySkillBoost.ClearModifiers();
   _tapSpeed.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include "data/global.h"
 #include "engine/node.h"
+#include "engine/task.h"
 #include "engine/time.h"
 #include "game/game.h"
 #include "game/game_clock.h"
@@ -140,6 +141,15 @@ double GOSkillRunner::CostClearCD(double cd) const {
 
   const double pricePerMinute = clearSkill->mdSkill->model()->baseCost;
   return std::max(platform::ToInt(cd / 60 * pricePerMinute), 1);
+}
+
+void GOSkillRunner::CatchUp() {
+  for (const auto& skill : _goSkills) {
+    if (skill && skill->IsRunning()) skill->Update();
+  }
+  engine::jobs::AdvanceCalls([this](const engine::Object& owner) {
+    return std::ranges::any_of(_goSkills, [&owner](const auto& skill) { return skill.Get() == &owner; });
+  });
 }
 
 void GOSkillRunner::PauseAllSkill() {

@@ -36,6 +36,9 @@ class GOSkillRunner final : public Tarnwell::SceneBehaviour, public IJsonPersist
   void ClearCDByKey(std::string_view key, bool clearHalf);
   /// The Gems that clearing `cd` seconds of cooldown costs.
   double CostClearCD(double cd) const;
+  /// Within a frame that plays time on, once the engine's clock has moved on by a part of it: casts and cooldowns that
+  /// have ended by then end, and the skills' delayed calls that have fallen due, such as AutoTap's taps, are made.
+  void CatchUp();
   void PauseAllSkill();
   void ResumeAllSkill();
   void ActiveSkillGoldFinger();
