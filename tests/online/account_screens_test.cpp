@@ -29,6 +29,7 @@ std::string TakeAlert(Driver& d) {
   return text;
 }
 
+// The driver plays on the built-in backend, whose accounts stay with the data folder, as its texts say.
 TEST(AccountScreens, BindingNamesTheFirstBrokenRuleAndThenShowsTheAccount) {
   Driver d;
   OpenAccount(d);
@@ -41,7 +42,7 @@ TEST(AccountScreens, BindingNamesTheFirstBrokenRuleAndThenShowsTheAccount) {
            {"Nova@orvalis.example", "12345", "", "TEXT_TIPS_PWD_INVALID"},
            {"Nova@orvalis.example", "1234567890123", "1234567890123", "TEXT_TIPS_PWD_INVALID"},
            {"Nova@orvalis.example", "secret", "Secret", "TEXT_TIPS_CONFIRM_PWD_INVALID"},
-           {"Nova@orvalis.example", "星1234567890星", "星1234567890星", "TEXT_BIND_SUCCESS"},
+           {"Nova@orvalis.example", "星1234567890星", "星1234567890星", "TEXT_BIND_SUCCESS_IN_FOLDER"},
        }) {
     EXPECT_EQ(API::UserName(), "");
     d.Type("DlgBindAccount/inputAccount", account);
@@ -62,7 +63,7 @@ TEST(AccountScreens, AFailedLoginLeavesTheGameAndTheDialog) {
   d.Tap("DlgAccountSetting/OnBtnChangeAccount");
   EXPECT_EQ(TakeAlert(d), L10N::T("TEXT_SINGIN_CONFIRM"));
   d.Type("DlgChangeAccount/inputAccount", "nobody@orvalis.example");
-  for (const auto& [password, alert] : {std::pair{"short", "TEXT_TIPS_PWD_INVALID"}, {"secret", "TEXT_LOGIN_FAILED"}}) {
+  for (const auto& [password, alert] : {std::pair{"short", "TEXT_TIPS_PWD_INVALID"}, {"secret", "TEXT_LOGIN_FAILED_IN_FOLDER"}}) {
     d.Type("DlgChangeAccount/inputPassword", password);
     d.Tap("DlgChangeAccount/btnLogin");
     EXPECT_EQ(TakeAlert(d), L10N::T(alert));
