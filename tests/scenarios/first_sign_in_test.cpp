@@ -52,11 +52,9 @@ class AFirstSignIn : public testing::Test {
   /// What the sign-in brings comes: the game's name is settled with the account's details, and the server learns the
   /// app version that the game began with.
   static void ExpectTheSignInsEffects(Device& device) {
-    const auto deadline = steady_clock::now() + std::chrono::seconds(10);
-    while ((PlayerHolds(device, "displayName").empty() || PlayerHolds(device, "firstAppVersion").empty()) &&
-           steady_clock::now() < deadline) {
-      device.Do("run 0.2");
-    }
+    device.PlayUntil(
+        [&] { return !PlayerHolds(device, "displayName").empty() && !PlayerHolds(device, "firstAppVersion").empty(); },
+        0.2, 10);
     EXPECT_EQ(PlayerHolds(device, "displayName"), "Nova") << "the account's details never loaded";
     EXPECT_FALSE(PlayerHolds(device, "firstAppVersion").empty()) << "the app version never went";
   }

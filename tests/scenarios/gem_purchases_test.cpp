@@ -88,9 +88,8 @@ TEST_P(GemPurchases, TheCopyHoldsWhatTheyBoughtWithinThreeSecondsAndASecondDevic
   // The copy trails the device by what it earned since its write was read: 3 s, and the frames of the write's way.
   const double income = 1.1 * std::max(incomeBefore, IncomeOf3Seconds());
   // What was sent in those 3 s may still be on its way to the server's database.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-  while ((CopyGems(adaId) != gems || CopyCoins(adaId) < coins - income) && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  WaitInRealTime([&] { return CopyGems(adaId) == gems && CopyCoins(adaId) >= coins - income; },
+                 [] { std::this_thread::sleep_for(std::chrono::milliseconds(50)); }, 5);
   EXPECT_EQ(CopyGems(adaId), gems);
   EXPECT_GE(CopyCoins(adaId), coins - income) << "the device has " << coins;
   EXPECT_LE(CopyCoins(adaId), coins);

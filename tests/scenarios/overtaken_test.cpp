@@ -277,11 +277,12 @@ TEST_P(AnAnswerBeforeASignIn, IsMadeAsTappedOnceTheServerIsBack) {
   wire.SetDown(false);
   if (GetParam().startsAgainWithTheServer) a.emplace("a", wire.Url());
   bool askedAgain = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  while ((a->Gems() != gems || CopyGems(novaId) != gems) && std::chrono::steady_clock::now() < deadline) {
-    a->Do("run 0.5");
-    askedAgain |= keeps && a->IsShown("DlgDataVersionSelect");
-  }
+  a->PlayUntil(
+      [&] {
+        askedAgain |= keeps && a->IsShown("DlgDataVersionSelect");
+        return a->Gems() == gems && CopyGems(novaId) == gems;
+      },
+      0.5);
   a->Do("until PlayScene");
   a->Do("run 3");
   EXPECT_EQ(a->Gems(), gems) << (keeps ? "the game on the device was replaced" : "the cloud's game never came");
@@ -348,13 +349,13 @@ TEST_P(AChoiceOnRecord, ThatIsDamagedBlocksNothing) {
 
   OpenTheMarket(*b);
   BuyAnAlien(*b);
-  for (int wait = 0; wait < 20 && CopyGems(novaId) != kGems - kAlienPrice; ++wait) b->Do("run 0.5");
+  CopyReaches(*b, kGems - kAlienPrice);
   ASSERT_EQ(CopyGems(novaId), kGems - kAlienPrice);
   ASSERT_TRUE(AskedWithin(*a, 10)) << "A was never asked about B's newer copy";
   EXPECT_EQ(a->Text("DlgDataVersionSelect/txtServerHC"), "4.95K") << "not asked about B's copy";
 
   a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
-  for (int wait = 0; wait < 40 && CopyGems(novaId) != kGems; ++wait) a->Do("run 0.5");
+  CopyReaches(*a, kGems);
   EXPECT_EQ(CopyGems(novaId), kGems) << "A's answer never reached the copy";
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
   EXPECT_TRUE(a->Do("pref Key_GameChoice")["value"].is_null());
