@@ -8,7 +8,9 @@
 
 #include <array>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <utility>
 
 #include "driver/child_process.h"
@@ -80,6 +82,14 @@ bool DriverProcess::PlayUntil(const std::function<bool()>& done, double step, do
   const std::string command = fmt::format("run {}", step);
   return WaitInRealTime(
       done, [&] { Do(command); }, seconds);
+}
+
+void DriverProcess::PlayInRealTime(double seconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+  while (std::chrono::steady_clock::now() < end) {
+    Do("run 0.1");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  }
 }
 
 void DriverProcess::Await(std::string_view command, double seconds) {

@@ -42,6 +42,9 @@ class DriverProcess {
   /// Plays on, `step` seconds of the game at a time, until `done` holds, for at most `seconds` of real time (see
   /// `WaitInRealTime`), and says whether it holds.
   bool PlayUntil(const std::function<bool()>& done, double step = 0.1, double seconds = kRealPatienceSeconds);
+  /// Plays on for `seconds` of real time with the game's clock kept near the real one, as a player plays while the
+  /// network answers: the game's timers, such as its check of its clock against the server's, see what they would.
+  void PlayInRealTime(double seconds);
   /// Runs `until TARGET` or `gone TARGET` for at most `seconds` of real time, as many frames as that takes, and ends at
   /// the frame where it holds. Throws when it never does.
   void Await(std::string_view command, double seconds = kRealPatienceSeconds);

@@ -5,9 +5,7 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "driver/driver.h"
@@ -83,8 +81,9 @@ class Purchases : public TwoPlayers {
   }
 
   void ExpectNothingAsked() {
-    EXPECT_FALSE(mike->IsShown("DlgDataVersionSelect"));
-    EXPECT_FALSE(mike->IsShown("Dialog/ButtonConfirm"));
+    const Json screen = mike->Do("screen");
+    EXPECT_FALSE(mike->IsShown("DlgDataVersionSelect")) << screen["texts"];
+    EXPECT_FALSE(mike->IsShown("Dialog/ButtonConfirm")) << screen["texts"];
   }
 
   std::optional<Device> mike;
@@ -126,8 +125,8 @@ TEST_P(AWriteGivenUp, IsSentAgainAndWhatWaitedBehindItReachesTheCopy) {
   BuyAnAlien();
   if (!GetParam()) mike->Tap("DlgAlienMarket/ButtonClose");
   ASSERT_TRUE(wire.HasCut());
-  const auto givenUp = std::chrono::steady_clock::now() + std::chrono::seconds(17);
-  while (std::chrono::steady_clock::now() < givenUp) mike->Do("run 0.5");
+  // Past the time that the game waits for a reply, with the game's clock near the real one, as the player's is.
+  mike->PlayInRealTime(17);
   Release();
   ASSERT_TRUE(CopyCatchesUp());
   ExpectCopyHoldsThePurchases();

@@ -6,7 +6,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 
 #include "driver/driver.h"
 #include "scenarios/devices.h"
@@ -37,15 +36,6 @@ Speed SpeedOf(DriverProcess& device) {
 testing::Matcher<const Speed&> Same(const Speed& speed) {
   return testing::AllOf(testing::Field("shown", &Speed::shown, speed.shown),
                         testing::Field("flown", &Speed::flown, testing::DoubleNear(speed.flown, speed.flown * 0.01)));
-}
-
-/// Plays on for that much real time, as a player does while the network answers.
-void PlayForRealSeconds(DriverProcess& device, double seconds) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-  while (std::chrono::steady_clock::now() < end) {
-    device.Do("run 0.2");
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  }
 }
 
 void WatchTheBoost(Device& device) {
@@ -91,7 +81,7 @@ TEST_P(AVideoBoost, DoublesTheSpeedAfterARestart) {
   device.Do("patience 0");
   device.Do("until PlayScene");
   EXPECT_THAT(SpeedOf(device), Same(boosted)) << "at the start";
-  PlayForRealSeconds(device, 8);
+  device.PlayInRealTime(8);
   EXPECT_THAT(SpeedOf(device), Same(boosted)) << "once the server has answered";
   device.Quit();
 }
