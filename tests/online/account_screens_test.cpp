@@ -63,7 +63,8 @@ TEST(AccountScreens, AFailedLoginLeavesTheGameAndTheDialog) {
   d.Tap("DlgAccountSetting/OnBtnChangeAccount");
   EXPECT_EQ(TakeAlert(d), L10N::T("TEXT_SINGIN_CONFIRM"));
   d.Type("DlgChangeAccount/inputAccount", "nobody@orvalis.example");
-  for (const auto& [password, alert] : {std::pair{"short", "TEXT_TIPS_PWD_INVALID"}, {"secret", "TEXT_LOGIN_FAILED_IN_FOLDER"}}) {
+  for (const auto& [password, alert] :
+       {std::pair{"short", "TEXT_TIPS_PWD_INVALID"}, {"secret", "TEXT_LOGIN_FAILED_IN_FOLDER"}}) {
     d.Type("DlgChangeAccount/inputPassword", password);
     d.Tap("DlgChangeAccount/btnLogin");
     EXPECT_EQ(TakeAlert(d), L10N::T(alert));
