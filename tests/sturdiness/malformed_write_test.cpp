@@ -96,3 +96,45 @@ TEST(AMalformedWhole, IsTriedAgainLaterWhateverIsAskedForMeanwhile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AWriteThatLands, EndsTheWaitOfARetryForWhatIsAskedNext) {
+  SwitchableBackend backend;
+  DamagingRelay relay(backend.Url());
+  std::mutex mutex;
+  bool refuse = false;
+  // While `refuse` is set, every write of the whole game reaches the server as one that it cannot read.
+  relay.rewriteRequest = [&](Json request) {
+    const std::lock_guard lock(mutex);
+    if (refuse && json::GetString(request, "code") == "UploadData_v2") request["attributes"]["data"]["value"] = {};
+    return request;
+  };
+  Driver d({.server = relay.Url()});
+  d.EnterGame(Driver::Fixture("late"));
+  d.Run(3);
+  test::AllowLog("An upload was refused as malformed");
+  {
+    const std::lock_guard lock(mutex);
+    refuse = true;
+  }
+  // Refused at once and after 2, 4, 8 and 16 seconds: the next try waits 30.
+  upload_queue::GameChanged();
+  d.Run(32);
+  {
+    const std::lock_guard lock(mutex);
+    refuse = false;
+  }
+  // Leaving sends the game at once, and that write lands.
+  d.Away(1);
+  d.Until([&d] { return d.Pref("Key_UploadQueue").is_null(); }, 5);
+
+  // What is asked for next goes as it is asked for, as after any write that lands.
+  std::optional<upload_queue::Outcome> outcome;
+  upload_queue::SectionChanged(Config::KEY_D_SHIP);
+  upload_queue::AfterAll([&outcome](upload_queue::Outcome answer) { outcome = answer; });
+  EXPECT_NO_THROW(d.Until([&outcome] { return outcome.has_value(); }, 10)) << "held until the retry of a landed write";
+  EXPECT_EQ(outcome, upload_queue::Outcome::Uploaded);
+}
+
+}  // namespace
