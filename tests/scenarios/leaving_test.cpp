@@ -396,3 +396,31 @@ INSTANTIATE_TEST_SUITE_P(Leaving, AGrantJustBeforeAKill,
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+/// The write that carries a gift is lost on its way, and the device is killed after a save, before the write's reply
+/// is given up on: the mail stays on the server until that write lands, so that a new device still has the gift.
+TEST_F(Leaving, AGiftWhoseWriteIsLostOnItsWayIsPaidOnceOnANewDeviceAfterAKill) {
+  MailGems(adaId, "Gift for Ada", 50);
+  int gems = 0;
+  {
+    Device first("first", wire.Url());
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Ada"));
+    first.Do("run 3");
+    gems = first.Gems();
+    wire.CutAt("\"UploadData", test::WireCut::Moment::TheRequestAloneIsLost);
+    ASSERT_EQ(ReadMailAtOnce(first), "Gift for Ada");
+    ASSERT_TRUE(PlayUntilCut(first, wire));
+    // The lost reply is not waited for at each frame. The game saves every 10 s, so a save comes while the write is on
+    // its way, and what it sends reaches the server.
+    first.Do("patience 0");
+    first.Do("run 11");
+    first.PlayInRealTime(1);
+    first.Kill();
+  }
+  EXPECT_EQ(GemsOfANewDevice(wire.Url()), gems + 50);
+  EXPECT_EQ(GemsOnceStartedAgain("first", wire.Url()), gems + 50);
+}
+
+}  // namespace
