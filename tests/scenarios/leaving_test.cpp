@@ -424,3 +424,36 @@ TEST_F(Leaving, AGiftWhoseWriteIsLostOnItsWayIsPaidOnceOnANewDeviceAfterAKill) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Ada reads a gift in a game that the copy, written meanwhile on another device, replaces before the gift's write has
+/// landed: that game is gone with its gift, so the server hands the mail out again, and it is paid once.
+TEST_F(Leaving, AGiftReadInAGameThatTheCopyReplacesBeforeItsWriteLandsIsHandedOutAgain) {
+  // The other device signs in before the gift is sent, so that the mail comes to the first alone.
+  Device second("second", backend, Driver::Fixture("early"));
+  second.LogIn();
+  MailGems(adaId, "Gift for Ada", 50);
+  int gemsOfTheCopy = 0;
+  {
+    Device first("first", wire.Url());
+    ASSERT_THAT(first.AwaitMail(), ElementsAre("Gift for Ada"));
+    first.Do("run 3");
+    ASSERT_FALSE(first.IsShown("DlgDataVersionSelect"));
+
+    // The first device does not hear of the other's write, and its gift's write is refused for the copy that it makes.
+    wire.LosePush("\"SyncDataVer\"");
+    second.TapSky(2);
+    second.Quit();
+    gemsOfTheCopy = CopyGems(adaId);
+    ASSERT_EQ(ReadMailAtOnce(first), "Gift for Ada");
+    ASSERT_NO_THROW(first.Await("until DlgDataVersionSelect"));
+    ASSERT_TRUE(wire.HasLostPush());
+    first.Reload("DlgDataVersionSelect/OnBtnUseServer");
+    ASSERT_EQ(first.Gems(), gemsOfTheCopy);
+    first.Quit();
+  }
+  EXPECT_EQ(GemsOnceStartedAgain("first", wire.Url()), gemsOfTheCopy + 50) << "the gift was never handed out again";
+}
+
+}  // namespace
