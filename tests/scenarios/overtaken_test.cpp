@@ -365,3 +365,15 @@ INSTANTIATE_TEST_SUITE_P(Damaged, AChoiceOnRecord, testing::ValuesIn(kDamagedCho
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+/// A record as the game writes it, but for a game that is neither of the two that the question offers.
+const DamagedChoice kChoicesOfNoGame[] = {
+    {"AGameThatIsNeitherSide", R"({"game":"both","copy":VERSION,"player":"PLAYER","hc":"4950","planet":"12"})"},
+};
+
+INSTANTIATE_TEST_SUITE_P(DamagedGame, AChoiceOnRecord, testing::ValuesIn(kChoicesOfNoGame),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
