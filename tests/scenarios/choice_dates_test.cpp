@@ -48,4 +48,44 @@ TEST(ChooseYourGame, DatesTheDevicesGameByItsLastSaveOnTheDevice) {
   a.Quit();
 }
 
+/// A is asked about B's copy, its game saves beneath the question, and B writes again: the question now shows B's newer
+/// copy, and the device's side still the game as it stood when A was first asked.
+TEST(ChooseYourGame, KeepsTheDevicesDateWhenAskedAgainAboutANewerCopy) {
+  const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
+  {
+    Device a("a", backend, Driver::Fixture("middle"));
+    a.Bind();
+    a.Quit();
+  }
+  {
+    Device b("b", backend, Driver::Fixture("early"));
+    b.LogIn();
+    b.Do("run 10");
+    b.Quit();
+  }
+  Device a("a", backend);
+  a.Await("until DlgDataVersionSelect");
+  const std::string firstAsked = a.Text("DlgDataVersionSelect/txtLocalDataVer");
+  const auto storedSave = [&a] {
+    const Json stored = Json::parse(a.Do("pref Key_GameData")["value"].get<std::string>());
+    return SavedLine(DateTime::FromBinary(stored["player"]["dateLastSave"].get<int64_t>()));
+  };
+  a.Do("run 15");
+  ASSERT_NE(storedSave(), firstAsked) << "the game beneath the question never saved";
+
+  const std::string cloud = a.Text("DlgDataVersionSelect/txtServerDataVer");
+  // B writes again a few seconds on, by the server's clock, which dates the copy.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  {
+    Device b("b", backend);
+    b.TapSky(2);
+    b.Do("run 2");
+    b.Quit();
+  }
+  ASSERT_TRUE(a.PlayUntil([&] { return a.Text("DlgDataVersionSelect/txtServerDataVer") != cloud; }))
+      << "never asked about B's newer copy";
+  EXPECT_EQ(a.Text("DlgDataVersionSelect/txtLocalDataVer"), firstAsked);
+  a.Quit();
+}
+
 }  // namespace
