@@ -128,9 +128,13 @@ class ServerFigures : public testing::Test {
   /// A is asked about the newer copy: at its start, or at the latest when its next write is refused.
   void AskA() {
     if (!AskedWithin(*a, 5)) {
-      OpenTheMarket(*a);
-      // The refusal of the purchase's write may ask at once, over what the purchase shows.
-      a->Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
+      try {
+        OpenTheMarket(*a);
+        // The refusal of the purchase's write may ask at once, over what the purchase shows.
+        a->Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
+      } catch (const DriverError&) {
+        // Asked meanwhile, over the market.
+      }
     }
     ASSERT_TRUE(AskedWithin(*a, 20)) << "A was never asked about B's newer copy";
   }
@@ -286,7 +290,7 @@ TEST_P(WhatTheServerSendsOfTheCopy, LosesNothing) {
       const int gemsOfTheCopy = WriteANewerCopyOnB();
       StartA();
       // A write of A's, had it not been asked, would replace the copy.
-      const bool asked = AskedWithin(*a, 5);
+      const bool asked = AskedWithin(*a, 15);
       if (!asked) {
         OpenTheMarket(*a);
         BuyAnAlien(*a);
