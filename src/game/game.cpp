@@ -31,6 +31,7 @@
 #include "online/api.h"
 #include "online/social_system.h"
 #include "online/upload_queue.h"
+#include "platform/backend_limits.h"
 #include "platform/crash_reports.h"
 #include "platform/device.h"
 #include "platform/json.h"
@@ -234,9 +235,21 @@ void Game::ApplyDisplaySettings() {
   engine::screen::SetTargetFrameRate(Config::HighQualityFrameRate ? Config::HighFrameRate : Config::LowFrameRate);
 }
 
-int64_t Game::ServerDataVer() { return preferences::GetInt64(Config::KEY_P_SERVER_DATA_VER); }
+int64_t Game::ServerDataVer() {
+  // A version that the server does not make, as older games stored from a damaged reply, names no copy that the game
+  // descends from: the game is asked about whatever copy there is rather than writing over it.
+  const int64_t version = preferences::GetInt64(Config::KEY_P_SERVER_DATA_VER);
+  return version >= 0 && version <= platform::kLatestCopyVersion ? version : 0;
+}
 
-void Game::SetServerDataVer(int64_t version) { preferences::SetInt(Config::KEY_P_SERVER_DATA_VER, version); }
+void Game::SetServerDataVer(int64_t version) {
+  // Such a version is never taken in from the server. One that an older game kept, as a former player's, names no copy.
+  if (version < 0 || version > platform::kLatestCopyVersion) {
+    platform::log::Warning("A version of the copy that the server does not make was not kept: {}", version);
+    version = 0;
+  }
+  preferences::SetInt(Config::KEY_P_SERVER_DATA_VER, version);
+}
 
 std::string Game::InitAppVersion() { return preferences::GetString(Config::KEY_P_SERVER_INIT_APP_VER); }
 

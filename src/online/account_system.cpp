@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "data/config.h"
+#include "engine/routine.h"
 #include "engine/world.h"
 #include "framework/l10n.h"
 #include "framework/notification_center.h"
@@ -28,6 +29,7 @@
 #include "online/account/account_dialogs.h"
 #include "online/busy_request.h"
 #include "online/dlg_data_version_select.h"
+#include "online/record_fields.h"
 #include "online/social_system.h"
 #include "online/upload_queue.h"
 #include "platform/json.h"
@@ -95,7 +97,10 @@ constexpr const char* kKeyCopyHoldsLeftBehind = "Key_CopyHoldsLeftBehind";
 constexpr const char* kKeyGameChoice = "Key_GameChoice";
 /// Far more than any record of a choice that the game writes.
 constexpr size_t kLongestStoredChoice = 4 << 10;
-constexpr size_t kLongestFigure = 32;
+/// How long an answer over a copy whose version its download did not tell waits before it is tried again, at first and
+/// at the most, on the real clock.
+constexpr double kFirstChoiceRetrySeconds = 2;
+constexpr double kLongestChoiceRetrySeconds = 30;
 
 /// Uploads the game, so that the server's copy no longer holds what this game has taken from it.
 void ClearLeftBehind() {
@@ -148,8 +153,14 @@ void SettleAfterSwitch() {
   API::TrySyncLBOfflineScore2Server();
 }
 
-/// Replaces the local game with the signed-in player's copy. `formerPlayer` is the one whose game this was.
-void ReplaceGame(Json document, const std::string& formerPlayer) {
+/// The version of the copy that a download brought, when it is one that the server makes.
+std::optional<int64_t> VersionOfCopy(const Json& document) {
+  return online::CopyVersion(json::Member(document, Config::KEY_D_SERVER_DATA_VER));
+}
+
+/// Replaces the local game with the signed-in player's copy, which a download brought with a version that the server
+/// makes. `formerPlayer` is the one whose game this was.
+void ReplaceGame(Json document, int64_t version, const std::string& formerPlayer) {
   const bool samePlayer = !formerPlayer.empty() && formerPlayer == API::UserId();
   {
     const preferences::Transaction together;
@@ -157,7 +168,6 @@ void ReplaceGame(Json document, const std::string& formerPlayer) {
     if (!samePlayer) API::KeepPendingScoreFor(formerPlayer);
     TakeLeftBehind(document, samePlayer);
     // The game descends from the copy from now on, and not a moment before it holds it.
-    const int64_t version = json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER);
     if (samePlayer) {
       API::ForgetFormerPlayers();
       Game::SetServerDataVer(version);
@@ -195,8 +205,11 @@ void DownloadAndReplaceGame(const std::string& formerPlayer) {
   finishingSwitch = switching;
   API::DownloadPrivateData(BusyUntil([formerPlayer, switching](bool success, Json document) {
     finishingSwitch = false;
-    if (success) return ReplaceGame(std::move(document), formerPlayer);
-    platform::log::Info("{}", L10N::T(Config::ErrorInfo_NoNetwork));
+    // A copy that comes with no version that the server makes would leave the game naming none: it is fetched again.
+    const std::optional<int64_t> version = success ? VersionOfCopy(document) : std::nullopt;
+    if (version) return ReplaceGame(std::move(document), *version, formerPlayer);
+    platform::log::Info("{}", success ? std::string("The copy came with no version that the server makes")
+                                      : L10N::T(Config::ErrorInfo_NoNetwork));
     // The device is signed in as the new player now: their game comes as soon as it can, and the game that is still
     // on the device is not played meanwhile.
     if (switching) {
@@ -283,9 +296,9 @@ void Switch(SignIn signIn, const char* failureKey) {
   }));
 }
 
-/// Keeps the local game in place of the newer copy that `document` is. It takes what another device left in the copy,
-/// and from then on descends from that copy, in one transaction with the write that replaces it.
-void KeepGameOverCopy(const Json& document) {
+/// Keeps the local game in place of the newer copy that `document` is, of `version`. It takes what another device left
+/// in the copy, and from then on descends from that copy, in one transaction with the write that replaces it.
+void KeepGameOverCopy(const Json& document, int64_t version) {
   {
     const preferences::Transaction together;
     const Json parked = json::Member(document, kKeyPendingScore);
@@ -300,7 +313,7 @@ void KeepGameOverCopy(const Json& document) {
       Game::emailSys->AddEmail(std::move(email));
     }
     // The version that the download brought, which the write replaces: another device may write meanwhile.
-    Game::SetServerDataVer(json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER));
+    Game::SetServerDataVer(version);
     // The game holds what this player's copy held, and so is no longer the game of a player before.
     API::ForgetFormerPlayers();
     if (HoldsLeftBehind(document)) preferences::SetBool(kKeyCopyHoldsLeftBehind, true);
@@ -314,16 +327,10 @@ void KeepGameOverCopy(const Json& document) {
   API::TrySyncLBOfflineScore2Server();
 }
 
-/// Whether `value` is a figure of the copy as the server tells it: "--" for none, or else text of `digitsOnly` digits
-/// or of a count that is not negative.
+/// Whether `value` is a figure of the copy as the game keeps it: "--" for none, or else text of `digitsOnly` digits or
+/// of a count that is not negative. The figures that the server tells are taken in so (`online::CopyFigure`).
 bool IsCopyFigure(const Json& value, bool digitsOnly) {
-  if (!value.is_string()) return false;
-  const std::string& text = value.get_ref<const std::string&>();
-  if (text == "--") return true;
-  if (text.empty() || text.size() > kLongestFigure) return false;
-  if (digitsOnly) return std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
-  const auto number = platform::ParseDouble(text);
-  return number && std::isfinite(*number) && *number >= 0;
+  return value.is_string() && online::IsCopyFigure(value.get_ref<const std::string&>(), digitsOnly);
 }
 
 /// Whether a stored choice is one that the game wrote. Records from before the copy's figures were kept lack them.
@@ -390,10 +397,31 @@ void AskForChoice(const engine::Prefab& prefabDialog, const CopySummary& copy) {
   shownChoice->OnActionUseServer = AccountSystem::DownloadDataAndReload;
 }
 
+void FinishChoice(bool asked);
+
+/// The pause before a choice whose download told no version is tried again.
+double choiceRetrySeconds = kFirstChoiceRetrySeconds;
+bool choiceRetryWaits = false;
+
+engine::Routine FinishChoiceAfter(double seconds) {
+  co_await engine::RealSeconds(seconds);
+  choiceRetryWaits = false;
+  FinishChoice(false);
+}
+
+/// Tries the recorded choice again after a pause that grows each time, as a write to a server that tells nothing
+/// usable is.
+void FinishChoiceLater() {
+  if (choiceRetryWaits) return;
+  choiceRetryWaits = true;
+  Game::Root().StartRoutine(FinishChoiceAfter(choiceRetrySeconds));
+  choiceRetrySeconds = std::min(choiceRetrySeconds * 2, kLongestChoiceRetrySeconds);
+}
+
 /// Makes the recorded choice: it downloads the copy, and keeps the game or takes the copy. A choice that cannot be
 /// finished now is finished later, in this run or the next. `asked` tells that the player has just chosen.
 void FinishChoice(bool asked) {
-  if (finishingChoice || !RecordedChoice()) return;
+  if (finishingChoice || (choiceRetryWaits && !asked) || !RecordedChoice()) return;
   finishingChoice = true;
   API::DownloadPrivateData(BusyUntil([asked](bool success, Json document) {
     finishingChoice = false;
@@ -416,25 +444,38 @@ void FinishChoice(bool asked) {
       if (ChoiceShown()) shownChoice->Close();
       return preferences::DeleteKey(kKeyGameChoice);
     }
-    if (json::GetInt64(document, Config::KEY_D_SERVER_DATA_VER) != json::GetInt64(choice, "copy")) {
+    // The game is to descend from the copy that it takes or writes over, so its version must be one that the server
+    // makes: until a download tells one, the choice waits, and the server decides nothing meanwhile.
+    const std::optional<int64_t> version = VersionOfCopy(document);
+    if (!version) {
+      platform::log::Info("The choice of game waits for a version of the copy that the server makes");
+      return FinishChoiceLater();
+    }
+    choiceRetrySeconds = kFirstChoiceRetrySeconds;
+    // An answer over a copy whose version was not known when it was asked (0) is made over the copy that its own
+    // download brings, whose version the write that replaces it names.
+    const int64_t answered = json::GetInt64(choice, "copy");
+    if (answered != 0 && *version != answered) {
       // Another device has written since the player chose: they choose again, between the games as they are now.
       preferences::DeleteKey(kKeyGameChoice);
       return NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
     }
-    if (json::GetString(choice, "game") == "cloud") return ReplaceGame(std::move(document), API::UserId());
-    KeepGameOverCopy(document);
+    if (json::GetString(choice, "game") == "cloud") return ReplaceGame(std::move(document), *version, API::UserId());
+    KeepGameOverCopy(document, *version);
   }));
 }
 
 /// Records the player's choice of `game`, "device" or "cloud", over the copy that they were shown, and makes it. The
-/// choice is made in the game that the device holds, whose player the device knows without a sign-in.
+/// choice is made in the game that the device holds, whose player the device knows without a sign-in. The record
+/// holds only what `RecordedChoice` reads back: a copy whose version was not known is recorded as 0, and a figure
+/// that no copy holds as "--", though the session takes them in so already.
 void Choose(const char* game) {
   const CopySummary copy = ChoiceShown() ? shownChoice->Copy() : CopySummary::OfSession();
   StoreObject(kKeyGameChoice, {{"game", game},
-                               {"copy", copy.version},
+                               {"copy", copy.version > 0 ? copy.version : 0},
                                {"player", API::GameOwner()},
-                               {"hc", copy.hc},
-                               {"planet", copy.maxPlanetId}});
+                               {"hc", online::CopyFigure(copy.hc, false)},
+                               {"planet", online::CopyFigure(copy.maxPlanetId, true)}});
   FinishChoice(true);
 }
 
@@ -539,7 +580,7 @@ bool AccountSystem::CheckLocalDateVerAvalidity(const engine::Prefab& prefabDialo
     return false;
   }
   ClearLeftBehind();
-  if (Game::ServerDataVer() >= API::ServerDataVer()) return true;
+  if (!API::CopyIsNewer()) return true;
   AskForChoice(prefabDialog, CopySummary::OfSession());
   return false;
 }

@@ -112,8 +112,12 @@ class API {
 
   // The saved game.
 
-  /// The version of the server's copy, which is the time of its last write in milliseconds; 0 when there is none.
+  /// The version of the server's copy, which is the time of its last write in milliseconds; 0 when there is none, and
+  /// below 0 while the server has told no version that it makes.
   static int64_t ServerDataVer();
+  /// Whether the copy is known to hold a write that the local game does not descend from: by its version, or by the
+  /// server's refusal of a write for another device's.
+  static bool CopyIsNewer();
   /// These describe the server's copy, and are "--" until it has said.
   static const std::string& ServerMaxPlanetId();
   static const std::string& ServerCurHC();

@@ -51,7 +51,9 @@ void DlgDataVersionSelect::ShowFigures() {
   const auto serverHC = platform::ParseDouble(copy_.hc);
   txtServerHC->SetText(serverHC ? Util::FormatMoney(*serverHC) : copy_.hc);
   txtServerMaxPlanetId->SetText(copy_.maxPlanetId);
-  txtServerDataVer->SetText(DateLine(Util::DateTimeByTimestamp(copy_.version)));
+  // A copy whose version the server did not tell, as one that it makes, has no date to show.
+  txtServerDataVer->SetText(copy_.version > 0 ? DateLine(Util::DateTimeByTimestamp(copy_.version))
+                                              : Tarnwell::L10N::T("SYNC_DATA_VER_DATE") + ": --");
 
   txtLocalHC->SetText(Util::FormatMoney(Game::player->HC()));
   txtLocalMaxPlanetId->SetText(platform::NumberText(Game::statistic->maxHistoryPlanetId));

@@ -34,6 +34,7 @@
 #include "online/api.h"
 #include "online/api/request.h"
 #include "online/api/session.h"
+#include "online/record_fields.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -393,9 +394,16 @@ void Landed(const std::string& name, const Json& status) {
     const preferences::Transaction together;
     online::NoteWriteLanded(name);
     online::TakeSaveReply(status);
-    RecordLanded(name, json::GetInt64(status, Config::KEY_D_SERVER_DATA_VER));
-    // The next write names the version that this one made.
-    Game::SetServerDataVer(json::GetInt64(status, Config::KEY_D_SERVER_DATA_VER));
+    if (const auto version = online::CopyVersion(json::Member(status, Config::KEY_D_SERVER_DATA_VER))) {
+      RecordLanded(name, *version);
+      // The next write names the version that this one made.
+      Game::SetServerDataVer(*version);
+    } else {
+      // A reply that tells no version that the server makes names none for the next write, which names the version
+      // before and is refused until the server tells the version of this one, as the copy's own write. What the copy
+      // holds is not known meanwhile.
+      preferences::DeleteKey(kKeyLandedSections);
+    }
     EndWrite(name, true);
   }
   Run& run = TheRun();
@@ -438,17 +446,25 @@ void OnReply(const std::string& name, const std::string& playerId, const Reply& 
     const std::string holder = json::GetString(details, "copyId");
     // The first sending of this very write landed, and its reply was lost.
     if (holder == name) return Landed(name, details);
+    const int64_t refusedOver = Load().sending->over;
     online::NoteWriteRefused(name);
+    // A write that the game did not make holds the copy: the server tells so, whatever version it names.
+    if (!holder.empty() && !online::HoldsWrite(holder)) online::NoteCopyOvertaken();
     Json status = details;
     status["userId"] = playerId;
     online::OnSyncDataVer(status);
     EndWrite(name, false);
-    // The copy holds a later write of this game's own, whose reply was lost: the game descends from it, and goes on.
-    if (Game::ServerDataVer() >= API::ServerDataVer()) return Pump();
     // Another device's: the player has been asked which game to keep, as on the push of that write.
-    platform::log::Info("Upload refused: the server's copy is {}, ours {}", API::ServerDataVer(),
-                        Game::ServerDataVer());
-    return AnswerWaiters(Outcome::CopyNewer);
+    if (API::CopyIsNewer()) {
+      platform::log::Info("Upload refused: the server's copy is {}, ours {}", API::ServerDataVer(),
+                          Game::ServerDataVer());
+      return AnswerWaiters(Outcome::CopyNewer);
+    }
+    // The copy holds a later write of this game's own, whose reply was lost: the game descends from it, and goes on.
+    if (Game::ServerDataVer() > refusedOver) return Pump();
+    // The refusal told nothing that the next write could name: it waits, as for a server that can't be reached.
+    platform::log::Info("Upload refused with no version to name, to be sent again later: {}", reply.ErrorsText());
+    return RetryLater();
   }
   if (json::GetString(errors, "error") == "BAD_REQUEST") return Remake(name, reply);
   // Whatever else went wrong, a lost reply, a server that is not itself or a reply that cannot be read, the write is
@@ -478,7 +494,7 @@ void Send() {
     }
     // Another device wrote the copy after the one that the game descends from: the writes wait for the player's
     // choice of game, which they are asked for now if nothing has asked them yet.
-    if (!stored.sending && API::ServerDataVer() > Game::ServerDataVer()) {
+    if (!stored.sending && API::CopyIsNewer()) {
       platform::log::Info("Upload withheld: the server's copy is {}, ours {}", API::ServerDataVer(),
                           Game::ServerDataVer());
       run.sending = false;
@@ -543,7 +559,7 @@ void AfterAll(std::function<void(Outcome)> done) {
 void GameLeft() {
   if (!Tarnwell::Game::instance || !Game::Root().IsReady() || API::GameOwner().empty() || API::Switching()) return;
   // The player is asked at the next start, and nothing of this game may replace the other device's meanwhile.
-  if (API::ServerDataVer() > Game::ServerDataVer()) return;
+  if (API::CopyIsNewer()) return;
   if (!CopyHoldsTheGame(Load())) Ask({.whole = true});
   // The frames may end now, or stand still for long.
   TheRun().pumpDue = false;

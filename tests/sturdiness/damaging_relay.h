@@ -29,6 +29,9 @@ class DamagingRelay {
   std::function<Json(const Json& request, const Json& reply)> rewrite;
   /// When set, what reaches the backend in place of each request; it is called on the relay's thread.
   std::function<Json(const Json& request)> rewriteRequest;
+  /// When set, what comes back in place of each push; it is called on the relay's thread before `damaging` is looked
+  /// at.
+  std::function<Json(const Json& push)> rewritePush;
 
  private:
   void Relay(server::ConnectionId game, const std::string& request) {
@@ -44,6 +47,7 @@ class DamagingRelay {
       if (rewrite && kind == server::Output::Kind::Reply) {
         frame = rewrite(platform::json::Parse(request).value_or(Json()), *frame);
       }
+      if (rewritePush && kind == server::Output::Kind::Push) frame = rewritePush(*frame);
       outputs.push_back({kind, game, platform::json::Print(damaging ? Damaged(*frame) : *frame)});
     }
     transport_.Deliver(std::move(outputs));

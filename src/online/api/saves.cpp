@@ -12,6 +12,7 @@
 #include "online/api.h"
 #include "online/api/request.h"
 #include "online/api/session.h"
+#include "online/record_fields.h"
 #include "online/upload_queue.h"
 #include "platform/backend_client.h"
 #include "platform/json.h"
@@ -74,17 +75,27 @@ void GiveGameTo(const std::string& playerId) {
   platform::log::Info("The game is kept as {}'s", playerId);
 }
 
-/// Takes in what the server says of the signed-in player's copy.
-void TakeCopyStatus(const Json& data) {
-  online::Session& session = CurrentSession();
-  session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
-  session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID);
-  session._serverCurHC = json::GetString(data, Config::KEY_D_SERVER_CUR_HC);
+/// The copy's version as `data` tells it: a version that the server makes, or else none that is known.
+int64_t VersionOf(const Json& data) {
+  return online::CopyVersion(json::Member(data, Config::KEY_D_SERVER_DATA_VER)).value_or(online::kUnknownVersion);
 }
 
-/// Lets the root object raise the local data version to that of `player`'s copy, when the local game is theirs.
+/// Takes in what the server says of the signed-in player's copy. The figures are taken in as a copy holds them, and
+/// the version only when it is one that the server makes: whatever reads them later reads them as they are kept.
+void TakeCopyStatus(const Json& data) {
+  online::Session& session = CurrentSession();
+  session._serverDataVer = VersionOf(data);
+  // The version tells from now on whether the copy is newer.
+  if (session._serverDataVer >= 0) session._copyOvertaken = false;
+  session._serverMaxPlanetId = online::CopyFigure(json::Member(data, Config::KEY_D_SERVER_MAX_PLANETID), true);
+  session._serverCurHC = online::CopyFigure(json::Member(data, Config::KEY_D_SERVER_CUR_HC), false);
+}
+
+/// Lets the root object raise the local data version to that of `player`'s copy, when the local game is theirs and the
+/// version is known.
 void AnnounceServerVersion(const std::string& player) {
-  if (player.empty() || player != API::GameOwner()) return;
+  if (player.empty() || player != API::GameOwner() || API::ServerDataVer() < 0) return;
+  CurrentSession()._copyOvertaken = false;
   NotificationCenter::PostEvent(Config::Notify_ServerDataVerChanged, API::ServerDataVer());
 }
 
@@ -122,6 +133,8 @@ void online::TakeSaveReply(const Json& data) {
   if (data.is_null()) return;
   NoteSignedInPlayer(API::UserId());
   TakeCopyStatus(data);
+  // The copy holds the game's own write now.
+  CurrentSession()._copyOvertaken = false;
   AnnounceServerVersion(API::UserId());
 }
 
@@ -163,11 +176,14 @@ void online::OnSyncDataVer(const Json& data) {
   NoteSignedInPlayer(json::GetString(data, "userId"));
 
   Session& session = CurrentSession();
-  if (json::Has(data, Config::KEY_D_SERVER_DATA_VER)) {
-    session._serverDataVer = json::GetInt64(data, Config::KEY_D_SERVER_DATA_VER);
+  // What the push leaves out stays as it was; what it tells is taken in as a reply's is.
+  if (json::Has(data, Config::KEY_D_SERVER_DATA_VER)) session._serverDataVer = VersionOf(data);
+  if (json::Has(data, Config::KEY_D_SERVER_MAX_PLANETID)) {
+    session._serverMaxPlanetId = online::CopyFigure(json::Member(data, Config::KEY_D_SERVER_MAX_PLANETID), true);
   }
-  session._serverMaxPlanetId = json::GetString(data, Config::KEY_D_SERVER_MAX_PLANETID, session._serverMaxPlanetId);
-  session._serverCurHC = json::GetString(data, Config::KEY_D_SERVER_CUR_HC, session._serverCurHC);
+  if (json::Has(data, Config::KEY_D_SERVER_CUR_HC)) {
+    session._serverCurHC = online::CopyFigure(json::Member(data, Config::KEY_D_SERVER_CUR_HC), false);
+  }
 
   // This game wrote that version itself, and the reply may never have arrived. A game that no longer holds the write,
   // such as a copy of the data folder put back, is asked which game to keep.
@@ -176,13 +192,16 @@ void online::OnSyncDataVer(const Json& data) {
   // Another device wrote the copy after the one that the game descends from. The player is asked which game to keep
   // as soon as the game learns of it, while they play, and not only when the game next writes: until they choose,
   // nothing of the game reaches the copy.
-  if (!player.empty() && player == API::GameOwner() && API::PlaysOwnGame() &&
-      API::ServerDataVer() > Game::ServerDataVer()) {
+  if (!player.empty() && player == API::GameOwner() && API::PlaysOwnGame() && API::CopyIsNewer()) {
     NotificationCenter::PostEvent(Config::Notify_ServerCopyNewer);
   }
 }
 
+void online::NoteCopyOvertaken() { CurrentSession()._copyOvertaken = true; }
+
 int64_t API::ServerDataVer() { return CurrentSession()._serverDataVer; }
+
+bool API::CopyIsNewer() { return CurrentSession()._copyOvertaken || ServerDataVer() > Game::ServerDataVer(); }
 const std::string& API::ServerMaxPlanetId() { return CurrentSession()._serverMaxPlanetId; }
 const std::string& API::ServerCurHC() { return CurrentSession()._serverCurHC; }
 
@@ -190,6 +209,7 @@ void API::DisownServerCopy() {
   const preferences::Transaction together;
   // What waited to be written was of the game that the copy no longer comes from.
   upload_queue::Clear();
+  CurrentSession()._copyOvertaken = false;
   Game::SetServerDataVer(0);
   preferences::DeleteKey(kKeyCopyId);
   preferences::DeleteKey(kKeyCopyWrites);

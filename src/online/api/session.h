@@ -13,6 +13,9 @@ class ChatMessage;
 /// What the source files of `API` share.
 namespace online {
 
+/// The session's version of the copy while the server has told none that it makes.
+inline constexpr int64_t kUnknownVersion = -1;
+
 /// What `API` remembers for the length of a run.
 struct Session {
   // Copies of the stored credentials, read on first use.
@@ -25,7 +28,12 @@ struct Session {
   std::string _country;
   std::string _nationalFlag;
 
+  /// The version of the signed-in player's copy as the server last told it, or `kUnknownVersion` when what it told
+  /// is no version that it makes.
   int64_t _serverDataVer = 0;
+  /// Set when the server refused a write because the copy holds another device's write, whatever version it told;
+  /// until a reply to a download or a write tells a version that the server makes, or one of the game's writes lands.
+  bool _copyOvertaken = false;
   int64_t _serverTime = 0;
   std::string _serverMaxPlanetId = "--";
   std::string _serverCurHC = "--";
@@ -65,6 +73,9 @@ void NoteWriteLanded(const std::string& name);
 void NoteWriteRefused(const std::string& name);
 /// Takes in what the server says of the signed-in player's copy in the reply to a write or a download.
 void TakeSaveReply(const Json& data);
+
+/// The server refused a write because the copy holds a write of another device's.
+void NoteCopyOvertaken();
 
 /// Takes in the data of a "SyncDataVer" push.
 void OnSyncDataVer(const Json& data);
