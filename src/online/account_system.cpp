@@ -269,17 +269,22 @@ void SendGameAway(std::function<void(const char* problemKey)> done) {
 
 /// Leaves the present player for another. Nothing of the one is lost and nothing of theirs reaches the other: their
 /// game goes to their own copy first, and the mail that comes for them meanwhile stays with the server.
+/// It begins once the game knows whose game it holds: a first sign-in on its way when the player asks settles that,
+/// so the switch goes on once it is answered, as it does when that sign-in landed before.
 void Switch(SignIn signIn, const char* failureKey) {
-  Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
-  API::BeginSwitch();
-  SendGameAway(BusyUntil([signIn = std::move(signIn), failureKey](const char* problemKey) {
-    if (!problemKey) return SignInAndTakeGame(signIn, failureKey);
-    const auto confirm = UI::ShowConfirm(L10N::T(problemKey));
-    if (!confirm) return StaySwitched();
-    confirm->touchOutsideClose = false;
-    confirm->canUseBackClose = false;
-    confirm->actionConfirm = [signIn, failureKey] { SignInAndTakeGame(signIn, failureKey); };
-    confirm->actionCancel = StaySwitched;
+  API::AfterFirstSignIn(BusyUntil([signIn = std::move(signIn), failureKey] {
+    if (!ConnectedOrAlert()) return;
+    Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
+    API::BeginSwitch();
+    SendGameAway(BusyUntil([signIn, failureKey](const char* problemKey) {
+      if (!problemKey) return SignInAndTakeGame(signIn, failureKey);
+      const auto confirm = UI::ShowConfirm(L10N::T(problemKey));
+      if (!confirm) return StaySwitched();
+      confirm->touchOutsideClose = false;
+      confirm->canUseBackClose = false;
+      confirm->actionConfirm = [signIn, failureKey] { SignInAndTakeGame(signIn, failureKey); };
+      confirm->actionCancel = StaySwitched;
+    }));
   }));
 }
 
@@ -442,7 +447,11 @@ void Choose(const char* game) {
 
 void AccountSystem::BindAccount(const std::string& userName, const std::string& password, API::Done done) {
   if (!ConnectedOrAlert()) return;
-  API::BindAccount(userName, password, FinishBind("TEXT_ACCOUNT_ALREADY_EXISTS", std::move(done)));
+  // The account goes to the player whom a first sign-in on its way makes, as it would had that sign-in landed before.
+  API::AfterFirstSignIn(BusyUntil([userName, password, done = std::move(done)] {
+    if (!ConnectedOrAlert()) return;
+    API::BindAccount(userName, password, FinishBind("TEXT_ACCOUNT_ALREADY_EXISTS", done));
+  }));
 }
 
 void AccountSystem::LoginAccount(const std::string& userName, const std::string& password) {
@@ -453,7 +462,9 @@ void AccountSystem::LoginAccount(const std::string& userName, const std::string&
 }
 
 void AccountSystem::BindFacebook(const std::string& accessToken, API::Done done) {
-  API::FacebookAuthentication(accessToken, false, FinishBind("TEXT_SIGNUP_FAILED_FACEBOOK", std::move(done)));
+  API::AfterFirstSignIn(BusyUntil([accessToken, done = std::move(done)] {
+    API::FacebookAuthentication(accessToken, false, FinishBind("TEXT_SIGNUP_FAILED_FACEBOOK", done));
+  }));
 }
 
 void AccountSystem::LoginWithFacebook(const std::string& accessToken) {

@@ -68,6 +68,11 @@ class API {
   /// as the backend client signs in again by itself after it has: a first sign-in that failed is tried again with the
   /// socket's back-off, and its effects come as those of any sign-in. A switch being made decides its own sign-in.
   static void KeepSigningInUntilSignedIn();
+  /// Calls `then` once the game knows who it is signed in as in this run, or that it can't sign in now: at once when
+  /// someone has signed in or the socket is down, and otherwise when the sign-ins of `Authenticate` on their way have
+  /// been answered, one being made if none is. A login or a bind that the player starts before the first sign-in has
+  /// landed goes on from there, as it would have had that sign-in landed before.
+  static void AfterFirstSignIn(std::function<void()> then);
   static void DeviceAuthentication(Done done);
   /// Stores the credentials when they are accepted. The stored ones are forgotten only when they are the ones rejected.
   static void AuthorizePlayer(const std::string& userName, const std::string& password, Done done);

@@ -1,6 +1,9 @@
 // Signing in, the stored credentials and the account's details.
 
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/config.h"
 #include "framework/notification_center.h"
@@ -62,6 +65,43 @@ void OnSignedIn(const Reply& reply) {
   API::SetFBID(json::GetString(json::Member(reply.Data(), "externalIds"), "FB"));
   API::SendScoresWaitingForPlayer();
 }
+
+/// The game's own sign-ins (`API::Authenticate`) on their way, and what waits for them to be answered.
+class OwnSignIns final : public platform::Service {
+ public:
+  static OwnSignIns& Get() {
+    static OwnSignIns signIns;
+    return signIns;
+  }
+
+  /// `done`, with the sign-in that answers it counted as on its way until then.
+  API::Done Counted(API::Done done) {
+    ++onTheirWay_;
+    return [this, run = run_, done = std::move(done)](bool success) {
+      if (run == run_) --onTheirWay_;
+      Answer(done, success);
+      if (onTheirWay_ == 0) {
+        for (const auto& then : std::exchange(waiting_, {})) then();
+      }
+    };
+  }
+
+  bool UnderWay() const { return onTheirWay_ > 0; }
+  void After(std::function<void()> then) { waiting_.push_back(std::move(then)); }
+
+  void Poll() override {}
+  /// What is on its way is dropped unanswered with the backend, and so is what waits for it.
+  void Stop() override {
+    onTheirWay_ = 0;
+    ++run_;
+    waiting_.clear();
+  }
+
+ private:
+  int onTheirWay_ = 0;
+  int run_ = 0;
+  std::vector<std::function<void()>> waiting_;
+};
 
 /// Signs in each time the socket comes up while no one has signed in in this run. Once someone has, the backend client
 /// repeats that sign-in by itself after each reconnect.
@@ -139,6 +179,7 @@ void API::SetFBID(const std::string& id) {
 }
 
 void API::Authenticate(Done done) {
+  done = OwnSignIns::Get().Counted(std::move(done));
   if (!UserName().empty()) return AuthorizePlayer(UserName(), Password(), std::move(done));
   if (!FBAccessToken().empty()) return FacebookAuthentication(FBAccessToken(), false, std::move(done));
   DeviceAuthentication(std::move(done));
@@ -150,6 +191,13 @@ void API::HaveAuthenticated(Done done) {
 }
 
 void API::KeepSigningInUntilSignedIn() { static FirstSignIn firstSignIn; }
+
+void API::AfterFirstSignIn(std::function<void()> then) {
+  OwnSignIns& own = OwnSignIns::Get();
+  if (!UserId().empty() || !Connected()) return then();
+  own.After(std::move(then));
+  if (!own.UnderWay()) Authenticate({});
+}
 
 void API::DeviceAuthentication(Done done) {
   Request("auth.device").LoggedAs("Error Authenticating Device...").SendUngated([done](const Reply& reply) {
