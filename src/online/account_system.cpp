@@ -52,10 +52,16 @@ bool ConnectedOrAlert() {
   return API::Connected();
 }
 
+/// The text that tells why a step failed with the error `error`: the server that could not be reached said nothing of
+/// it, and otherwise `failureKey`.
+const char* FailureText(const std::string& error, const char* failureKey) {
+  return error == Config::ErrorInfo_NoNetwork ? Config::ErrorInfo_NoNetwork : failureKey;
+}
+
 auto FinishBind(const char* failureKey, API::Done done) {
-  return BusyUntil([failureKey, done = std::move(done)](bool success, const auto&... /*error*/) {
+  return BusyUntil([failureKey, done = std::move(done)](bool success, const std::string& error) {
     const char* bound = API::AccountsStayInThisFolder() ? "TEXT_BIND_SUCCESS_IN_FOLDER" : "TEXT_BIND_SUCCESS";
-    Alert(success ? bound : failureKey);
+    Alert(success ? bound : FailureText(error, failureKey));
     if (success) AccountSystem::UploadAllData();
     if (done) done(success);
   });
@@ -236,16 +242,16 @@ void StaySwitched() {
   API::EndSwitch();
 }
 
-using SignIn = std::function<void(API::Done signedIn)>;
+using SignIn = std::function<void(API::DoneWithError signedIn)>;
 
 /// Signs in as another player and takes their game. The present player's game has been sent to their copy, or the
 /// player has agreed to leave it behind.
 void SignInAndTakeGame(const SignIn& signIn, const char* failureKey) {
   API::RemovePushRegister({});
-  signIn(BusyUntil([failureKey, formerPlayer = API::GameOwner()](bool success) {
+  signIn(BusyUntil([failureKey, formerPlayer = API::GameOwner()](bool success, const std::string& error) {
     if (success) return FinishSwitch(formerPlayer);
     StaySwitched();
-    Alert(failureKey);
+    Alert(FailureText(error, failureKey));
   }));
 }
 
@@ -457,7 +463,8 @@ void AccountSystem::BindAccount(const std::string& userName, const std::string& 
 void AccountSystem::LoginAccount(const std::string& userName, const std::string& password) {
   if (!ConnectedOrAlert()) return;
   // An account of the built-in backend is known to this data folder alone, which the failure says.
-  Switch([userName, password](API::Done signedIn) { API::AuthorizePlayer(userName, password, std::move(signedIn)); },
+  Switch([userName,
+          password](API::DoneWithError signedIn) { API::AuthorizePlayer(userName, password, std::move(signedIn)); },
          API::AccountsStayInThisFolder() ? "TEXT_LOGIN_FAILED_IN_FOLDER" : "TEXT_LOGIN_FAILED");
 }
 
@@ -468,7 +475,8 @@ void AccountSystem::BindFacebook(const std::string& accessToken, API::Done done)
 }
 
 void AccountSystem::LoginWithFacebook(const std::string& accessToken) {
-  Switch([accessToken](API::Done signedIn) { API::FacebookAuthentication(accessToken, true, std::move(signedIn)); },
+  Switch([accessToken](
+             API::DoneWithError signedIn) { API::FacebookAuthentication(accessToken, true, std::move(signedIn)); },
          "TEXT_LOGIN_FAILED_FACEBOOK");
 }
 

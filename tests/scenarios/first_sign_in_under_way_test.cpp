@@ -1,6 +1,6 @@
 // A login or a bind that the player starts while the game's first sign-in is still on its way, seen from outside on
 // the real clock: each ends as it does when that sign-in has landed before, whatever the order and the pace in which
-// the replies come.
+// the replies come, and a sign-in that times out says that the server can't be reached.
 
 #include <gmock/gmock.h>
 
@@ -23,6 +23,7 @@ using test::WireCut;
 /// The account's cloud game, and the fresh game on the device, which the player spends some of.
 constexpr int kGemsOfTheAccount = 7777;
 constexpr int kGemsOfTheDevice = 3000;
+constexpr char kUnreachable[] = "Can't reach the server";
 constexpr char kFirstSignIn[] = "\"auth.device\"";
 
 enum class Step { LogIn, Bind };
@@ -194,5 +195,36 @@ INSTANTIATE_TEST_SUITE_P(
                     Race{"BindHeldAfterItsAnswerOneAtATime", Step::Bind, WireCut::Moment::TheRepliesHeld, kOneAtATime},
                     Race{"BindKilledAfterBothReplies", Step::Bind, WireCut::Moment::TheRepliesHeld, kAtOnce, true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+/// What is held past its time-out while the player logs in or binds.
+struct TimeOut {
+  const char* name;
+  Step step;
+  const char* held;
+};
+
+void PrintTo(const TimeOut& row, std::ostream* out) { *out << row.name; }
+
+class ASignInHeldPastItsTimeOut : public FirstSignInUnderWay, public testing::WithParamInterface<TimeOut> {};
+
+TEST_P(ASignInHeldPastItsTimeOut, SaysThatTheServerCantBeReached) {
+  const TimeOut& row = GetParam();
+  if (row.step == Step::LogIn) {
+    ASSERT_NO_FATAL_FAILURE(MakeTheAccount());
+  }
+  const int gemsPlayed = StartHolding(row.held, WireCut::Moment::Held);
+  Begin(row.step);
+  ASSERT_TRUE(Stand([&] { return Alerted(); })) << "the player was never told";
+  EXPECT_THAT(device->Text("Dialog/TextContent"), testing::HasSubstr(kUnreachable));
+  EXPECT_EQ(device->Gems(), gemsPlayed) << "the device lost its game";
+  device->Kill();
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeOuts, ASignInHeldPastItsTimeOut,
+                         testing::Values(TimeOut{"LogInDuringTheFirstSignIn", Step::LogIn, kFirstSignIn},
+                                         TimeOut{"TheLoginsOwnSignIn", Step::LogIn, "\"auth.password\""},
+                                         TimeOut{"BindDuringTheFirstSignIn", Step::Bind, kFirstSignIn},
+                                         TimeOut{"TheBindsOwnRequest", Step::Bind, "\"newPassword\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -180,8 +180,9 @@ void API::SetFBID(const std::string& id) {
 
 void API::Authenticate(Done done) {
   done = OwnSignIns::Get().Counted(std::move(done));
-  if (!UserName().empty()) return AuthorizePlayer(UserName(), Password(), std::move(done));
-  if (!FBAccessToken().empty()) return FacebookAuthentication(FBAccessToken(), false, std::move(done));
+  const auto answer = [done](bool success, const std::string& /*error*/) { done(success); };
+  if (!UserName().empty()) return AuthorizePlayer(UserName(), Password(), answer);
+  if (!FBAccessToken().empty()) return FacebookAuthentication(FBAccessToken(), false, answer);
   DeviceAuthentication(std::move(done));
 }
 
@@ -206,7 +207,7 @@ void API::DeviceAuthentication(Done done) {
   });
 }
 
-void API::AuthorizePlayer(const std::string& userName, const std::string& password, Done done) {
+void API::AuthorizePlayer(const std::string& userName, const std::string& password, DoneWithError done) {
   Request("auth.password", {{"userName", userName}, {"password", password}})
       .LoggedAs("Error Authenticating Player...")
       .SendUngated([userName, password, done](const Reply& reply) {
@@ -220,11 +221,11 @@ void API::AuthorizePlayer(const std::string& userName, const std::string& passwo
           SetUserName("");
           SetPassword("");
         }
-        Answer(done, reply.Succeeded());
+        if (done) done(reply.Succeeded(), reply.ErrorKey());
       });
 }
 
-void API::FacebookAuthentication(const std::string& accessToken, bool isNew, Done done) {
+void API::FacebookAuthentication(const std::string& accessToken, bool isNew, DoneWithError done) {
   Request("auth.social", {{"accessToken", accessToken},
                           {"doNotCreateNewPlayer", true},
                           {"doNotLinkToCurrentPlayer", isNew},
@@ -240,7 +241,7 @@ void API::FacebookAuthentication(const std::string& accessToken, bool isNew, Don
           }
           SetFBAccessToken(reply.Succeeded() ? accessToken : "");
         }
-        Answer(done, reply.Succeeded());
+        if (done) done(reply.Succeeded(), reply.ErrorKey());
       });
 }
 
@@ -279,8 +280,7 @@ void API::BindAccount(const std::string& userName, const std::string& password, 
   Request("user.change", {{"userName", userName}, {"newPassword", password}})
       .LoggedAs("Error Binding Account...")
       .Send([userName, password, done](const Reply& reply) {
-        if (!reply.WasSent()) return done(false, "Device Authenticate First!");
-        if (!reply.Succeeded()) return done(false, reply.ErrorsText());
+        if (!reply.Succeeded()) return done(false, reply.ErrorKey());
         StoreCredentials(userName, password);
         done(true, "");
       });
