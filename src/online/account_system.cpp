@@ -54,10 +54,16 @@ bool ConnectedOrAlert() {
   return API::Connected();
 }
 
+/// The text that tells why a step failed with the error `error`: the server that could not be reached said nothing of
+/// it, and otherwise `failureKey`.
+const char* FailureText(const std::string& error, const char* failureKey) {
+  return error == Config::ErrorInfo_NoNetwork ? Config::ErrorInfo_NoNetwork : failureKey;
+}
+
 auto FinishBind(const char* failureKey, API::Done done) {
-  return BusyUntil([failureKey, done = std::move(done)](bool success, const auto&... /*error*/) {
+  return BusyUntil([failureKey, done = std::move(done)](bool success, const std::string& error) {
     const char* bound = API::AccountsStayInThisFolder() ? "TEXT_BIND_SUCCESS_IN_FOLDER" : "TEXT_BIND_SUCCESS";
-    Alert(success ? bound : failureKey);
+    Alert(success ? bound : FailureText(error, failureKey));
     if (success) AccountSystem::UploadAllData();
     if (done) done(success);
   });
@@ -249,16 +255,16 @@ void StaySwitched() {
   API::EndSwitch();
 }
 
-using SignIn = std::function<void(API::Done signedIn)>;
+using SignIn = std::function<void(API::DoneWithError signedIn)>;
 
 /// Signs in as another player and takes their game. The present player's game has been sent to their copy, or the
 /// player has agreed to leave it behind.
 void SignInAndTakeGame(const SignIn& signIn, const char* failureKey) {
   API::RemovePushRegister({});
-  signIn(BusyUntil([failureKey, formerPlayer = API::GameOwner()](bool success) {
+  signIn(BusyUntil([failureKey, formerPlayer = API::GameOwner()](bool success, const std::string& error) {
     if (success) return FinishSwitch(formerPlayer);
     StaySwitched();
-    Alert(failureKey);
+    Alert(FailureText(error, failureKey));
   }));
 }
 
@@ -282,17 +288,22 @@ void SendGameAway(std::function<void(const char* problemKey)> done) {
 
 /// Leaves the present player for another. Nothing of the one is lost and nothing of theirs reaches the other: their
 /// game goes to their own copy first, and the mail that comes for them meanwhile stays with the server.
+/// It begins once the game knows whose game it holds: a first sign-in on its way when the player asks settles that,
+/// so the switch goes on once it is answered, as it does when that sign-in landed before.
 void Switch(SignIn signIn, const char* failureKey) {
-  Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
-  API::BeginSwitch();
-  SendGameAway(BusyUntil([signIn = std::move(signIn), failureKey](const char* problemKey) {
-    if (!problemKey) return SignInAndTakeGame(signIn, failureKey);
-    const auto confirm = UI::ShowConfirm(L10N::T(problemKey));
-    if (!confirm) return StaySwitched();
-    confirm->touchOutsideClose = false;
-    confirm->canUseBackClose = false;
-    confirm->actionConfirm = [signIn, failureKey] { SignInAndTakeGame(signIn, failureKey); };
-    confirm->actionCancel = StaySwitched;
+  API::AfterFirstSignIn(BusyUntil([signIn = std::move(signIn), failureKey] {
+    if (!ConnectedOrAlert()) return;
+    Game::SaveData();  // Acknowledges the present player's mail while that can still be done.
+    API::BeginSwitch();
+    SendGameAway(BusyUntil([signIn, failureKey](const char* problemKey) {
+      if (!problemKey) return SignInAndTakeGame(signIn, failureKey);
+      const auto confirm = UI::ShowConfirm(L10N::T(problemKey));
+      if (!confirm) return StaySwitched();
+      confirm->touchOutsideClose = false;
+      confirm->canUseBackClose = false;
+      confirm->actionConfirm = [signIn, failureKey] { SignInAndTakeGame(signIn, failureKey); };
+      confirm->actionCancel = StaySwitched;
+    }));
   }));
 }
 
@@ -483,22 +494,30 @@ void Choose(const char* game) {
 
 void AccountSystem::BindAccount(const std::string& userName, const std::string& password, API::Done done) {
   if (!ConnectedOrAlert()) return;
-  API::BindAccount(userName, password, FinishBind("TEXT_ACCOUNT_ALREADY_EXISTS", std::move(done)));
+  // The account goes to the player whom a first sign-in on its way makes, as it would had that sign-in landed before.
+  API::AfterFirstSignIn(BusyUntil([userName, password, done = std::move(done)] {
+    if (!ConnectedOrAlert()) return;
+    API::BindAccount(userName, password, FinishBind("TEXT_ACCOUNT_ALREADY_EXISTS", done));
+  }));
 }
 
 void AccountSystem::LoginAccount(const std::string& userName, const std::string& password) {
   if (!ConnectedOrAlert()) return;
   // An account of the built-in backend is known to this data folder alone, which the failure says.
-  Switch([userName, password](API::Done signedIn) { API::AuthorizePlayer(userName, password, std::move(signedIn)); },
+  Switch([userName,
+          password](API::DoneWithError signedIn) { API::AuthorizePlayer(userName, password, std::move(signedIn)); },
          API::AccountsStayInThisFolder() ? "TEXT_LOGIN_FAILED_IN_FOLDER" : "TEXT_LOGIN_FAILED");
 }
 
 void AccountSystem::BindFacebook(const std::string& accessToken, API::Done done) {
-  API::FacebookAuthentication(accessToken, false, FinishBind("TEXT_SIGNUP_FAILED_FACEBOOK", std::move(done)));
+  API::AfterFirstSignIn(BusyUntil([accessToken, done = std::move(done)] {
+    API::FacebookAuthentication(accessToken, false, FinishBind("TEXT_SIGNUP_FAILED_FACEBOOK", done));
+  }));
 }
 
 void AccountSystem::LoginWithFacebook(const std::string& accessToken) {
-  Switch([accessToken](API::Done signedIn) { API::FacebookAuthentication(accessToken, true, std::move(signedIn)); },
+  Switch([accessToken](
+             API::DoneWithError signedIn) { API::FacebookAuthentication(accessToken, true, std::move(signedIn)); },
          "TEXT_LOGIN_FAILED_FACEBOOK");
 }
 

@@ -9,7 +9,8 @@
 /// It has no state: the account is `API`'s and the game is the root's.
 class AccountSystem {
  public:
-  /// Tells the player the outcome in an alert. Without a connection `done` is not called.
+  /// Tells the player the outcome in an alert. Without a connection `done` is not called. A bind, like a login, that
+  /// the player starts while the first sign-in of the run is on its way goes on once that sign-in is answered.
   static void BindAccount(const std::string& userName, const std::string& password, API::Done done);
   /// Signs in as another player and replaces the local game with theirs. The present player's game, unread mail and
   /// pending score go to their copy on the server first; when that cannot be done, the player is asked whether to go

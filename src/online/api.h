@@ -68,17 +68,24 @@ class API {
   /// as the backend client signs in again by itself after it has: a first sign-in that failed is tried again with the
   /// socket's back-off, and its effects come as those of any sign-in. A switch being made decides its own sign-in.
   static void KeepSigningInUntilSignedIn();
+  /// Calls `then` once the game knows who it is signed in as in this run, or that it can't sign in now: at once when
+  /// someone has signed in or the socket is down, and otherwise when the sign-ins of `Authenticate` on their way have
+  /// been answered, one being made if none is. A login or a bind that the player starts before the first sign-in has
+  /// landed goes on from there, as it would have had that sign-in landed before.
+  static void AfterFirstSignIn(std::function<void()> then);
   static void DeviceAuthentication(Done done);
   /// Stores the credentials when they are accepted. The stored ones are forgotten only when they are the ones rejected.
-  static void AuthorizePlayer(const std::string& userName, const std::string& password, Done done);
-  /// With `isNew` it switches to the token's player; without, it links the token to the present one.
-  static void FacebookAuthentication(const std::string& accessToken, bool isNew, Done done);
+  /// A failure's error is `Config::ErrorInfo_NoNetwork` when the server was not reached, as after a time-out.
+  static void AuthorizePlayer(const std::string& userName, const std::string& password, DoneWithError done);
+  /// With `isNew` it switches to the token's player; without, it links the token to the present one. Its error is as
+  /// `AuthorizePlayer`'s.
+  static void FacebookAuthentication(const std::string& accessToken, bool isNew, DoneWithError done);
   /// Forgets the account and signs out, so that the next sign-in makes a new player.
   static void ResetData();
 
   static void GetAccountDetail(std::function<void(bool success, bool tester, bool haveInviteFriendReward)> done);
   static void ChangeDisplayName(const std::string& nationalFlag, const std::string& displayName, Done done);
-  /// Gives the present player a user name and a password. Its error is a diagnostic text, not a key.
+  /// Gives the present player a user name and a password. Its error is as `AuthorizePlayer`'s.
   static void BindAccount(const std::string& userName, const std::string& password, DoneWithError done);
 
   // The server's pushes.

@@ -66,10 +66,7 @@ class Device : public DriverProcess {
   }
 
   void Bind(const std::string& address = kAddress) {
-    OpenAccount();
-    Tap("DlgAccountSetting/Bind");
-    EnterCredentials("DlgBindAccount", address);
-    Do(std::string("type DlgBindAccount/inputConfirmPassword ") + kPassword);
+    StartBind(address);
     Tap("DlgBindAccount/btnBind");
     for (const char* button : {"Dialog/ButtonConfirm", "DlgAccountSetting/ButtonClose", "DlgSetting/ButtonClose"}) {
       Tap(button);
@@ -79,6 +76,14 @@ class Device : public DriverProcess {
   void LogIn(const std::string& address = kAddress) {
     StartLogIn(address);
     Reload("DlgChangeAccount/btnLogin");
+  }
+
+  /// Fills in the bind, ready for the tap on its button.
+  void StartBind(const std::string& address) {
+    OpenAccount();
+    Tap("DlgAccountSetting/Bind");
+    EnterCredentials("DlgBindAccount", address);
+    Do(std::string("type DlgBindAccount/inputConfirmPassword ") + kPassword);
   }
 
   /// Fills in the login, ready for the tap on its button.

@@ -89,6 +89,30 @@ void WireCut::CutAt(std::string text, Moment moment) {
   dropCut_ = false;
 }
 
+void WireCut::Release(std::chrono::milliseconds apart) {
+  releaseApart_ = apart;
+  ++releases_;
+  holding_ = false;
+  holdingReplies_ = false;
+}
+
+bool WireCut::Pace::Due(const WireCut& wire, bool complete) {
+  if (wire.releases_ != release) {
+    release = wire.releases_;
+    trickling = wire.releaseApart_.load().count() > 0;
+    next = {};
+  }
+  if (!trickling || !complete) {
+    // Whatever comes once the held messages have all passed goes on as it comes.
+    trickling = false;
+    return true;
+  }
+  const auto now = std::chrono::steady_clock::now();
+  if (now < next) return false;
+  next = now + wire.releaseApart_.load();
+  return true;
+}
+
 void WireCut::LosePush(std::string text) {
   const std::lock_guard lock(mutex_);
   pushToLose_ = std::move(text);
@@ -114,7 +138,7 @@ void WireCut::Accept() {
   }
 }
 
-bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) {
+bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken, Pace& pace) {
   if (!handshaken) {
     const size_t end = input.find("\r\n\r\n");
     if (end == std::string::npos) return true;
@@ -125,7 +149,7 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
   for (;;) {
     if (holding_) return true;
     const auto [text, length] = FirstFrame(input);
-    if (length == 0) return true;
+    if (!pace.Due(*this, length != 0) || length == 0) return true;
     const std::lock_guard lock(mutex_);
     if (!armedText_.empty() && text.find(armedText_) != std::string::npos) {
       const Moment moment = armedMoment_;
@@ -136,6 +160,13 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
         return true;
       }
       if (moment == Moment::TheRequestAloneIsLost) {
+        input.erase(0, length);
+        continue;
+      }
+      if (moment == Moment::TheRepliesHeld) {
+        holdingReplies_ = true;
+        passed_.emplace_back(text);
+        output += input.substr(0, length);
         input.erase(0, length);
         continue;
       }
@@ -151,7 +182,7 @@ bool WireCut::Passes(std::string& input, std::string& output, bool& handshaken) 
   }
 }
 
-void WireCut::PassFromBackend(std::string& input, std::string& output, bool& handshaken) {
+void WireCut::PassFromBackend(std::string& input, std::string& output, bool& handshaken, Pace& pace) {
   if (!handshaken) {
     const size_t end = input.find("\r\n\r\n");
     if (end == std::string::npos) return;
@@ -160,8 +191,9 @@ void WireCut::PassFromBackend(std::string& input, std::string& output, bool& han
     handshaken = true;
   }
   for (;;) {
+    if (holdingReplies_) return;
     const auto [text, length] = FirstFrame(input);
-    if (length == 0) return;
+    if (!pace.Due(*this, length != 0) || length == 0) return;
     const std::lock_guard lock(mutex_);
     if (!pushToLose_.empty() && text.find(pushToLose_) != std::string::npos) {
       pushToLose_.clear();
@@ -197,6 +229,8 @@ void WireCut::Pump(int game, int backend) {
   std::string fromBackend;
   bool handshaken = false;
   bool backendHandshaken = false;
+  Pace toBackend;
+  Pace toGame;
   bool open = true;
   char buffer[1 << 16];
   while (!stopping_ && open) {
@@ -214,17 +248,19 @@ void WireCut::Pump(int game, int backend) {
     }
     // What was held goes on once it is released, whether or not more has come.
     if (!fromGame.empty()) {
-      std::string toBackend;
-      open = Passes(fromGame, toBackend, handshaken);
-      forward(backend, std::move(toBackend));
+      std::string passing;
+      open = Passes(fromGame, passing, handshaken, toBackend);
+      forward(backend, std::move(passing));
     }
     if (open && ready && ends[1].revents != 0) {
       const ssize_t got = recv(backend, buffer, sizeof buffer, 0);
       if (got <= 0) break;
       fromBackend.append(buffer, static_cast<size_t>(got));
-      std::string toGame;
-      PassFromBackend(fromBackend, toGame, backendHandshaken);
-      forward(game, std::move(toGame));
+    }
+    if (open && !fromBackend.empty()) {
+      std::string passing;
+      PassFromBackend(fromBackend, passing, backendHandshaken, toGame);
+      forward(game, std::move(passing));
     }
   }
   // A cut connection stays open and silent until the game is gone, as a stalled network would.

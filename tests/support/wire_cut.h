@@ -29,6 +29,8 @@ class WireCut {
     Held,
     /// The request never reaches the backend, and the connection goes on as before.
     TheRequestAloneIsLost,
+    /// The backend takes the request, and what it sends from then on waits until `Release`, as on a slow network.
+    TheRepliesHeld,
   };
 
   explicit WireCut(const std::string& backendUrl);
@@ -44,8 +46,9 @@ class WireCut {
   void Disarm() { CutAt({}, Moment::BeforeTheRequest); }
   /// Whether that cut has been made, or that hold has begun.
   bool HasCut() const { return cut_; }
-  /// Lets what was held go on to the backend.
-  void Release() { holding_ = false; }
+  /// Lets what was held go on, either way: at once, or one message at a time, each `apart` after the one before, until
+  /// nothing more waits, as on a link that trickles.
+  void Release(std::chrono::milliseconds apart = {});
   /// While down, the backend cannot be reached: each new connection is closed at once. Those made before stay.
   void SetDown(bool down) { down_ = down; }
   /// Delays everything that passes, either way, by that much, as a slow link does. Set it before the games connect.
@@ -61,12 +64,23 @@ class WireCut {
   bool HasLostPush() const { return pushLost_; }
 
  private:
+  /// How the messages that were held go on, one way on one connection, after the latest `Release`.
+  struct Pace {
+    int release = 0;
+    /// While set, one message at a time: the held ones have not all passed.
+    bool trickling = false;
+    std::chrono::steady_clock::time_point next;
+
+    /// Whether the first of the messages that have come complete may pass now.
+    bool Due(const WireCut& wire, bool complete);
+  };
+
   void Accept();
   void Pump(int game, int backend);
   /// Whether the messages that have come complete in `input` may pass.
-  bool Passes(std::string& input, std::string& output, bool& handshaken);
+  bool Passes(std::string& input, std::string& output, bool& handshaken, Pace& pace);
   /// Moves what may pass of the messages that have come complete from the backend in `input` to `output`.
-  void PassFromBackend(std::string& input, std::string& output, bool& handshaken);
+  void PassFromBackend(std::string& input, std::string& output, bool& handshaken, Pace& pace);
 
   std::string backendUrl_;
   std::string url_;
@@ -74,6 +88,9 @@ class WireCut {
   std::atomic<bool> stopping_ = false;
   std::atomic<bool> cut_ = false;
   std::atomic<bool> holding_ = false;
+  std::atomic<bool> holdingReplies_ = false;
+  std::atomic<int> releases_ = 0;
+  std::atomic<std::chrono::milliseconds> releaseApart_{std::chrono::milliseconds(0)};
   std::atomic<bool> down_ = false;
   std::atomic<bool> dropCut_ = false;
   std::atomic<bool> pushLost_ = false;

@@ -1,6 +1,9 @@
 // Signing in, the stored credentials and the account's details.
 
+#include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "data/config.h"
 #include "framework/notification_center.h"
@@ -62,6 +65,43 @@ void OnSignedIn(const Reply& reply) {
   API::SetFBID(json::GetString(json::Member(reply.Data(), "externalIds"), "FB"));
   API::SendScoresWaitingForPlayer();
 }
+
+/// The game's own sign-ins (`API::Authenticate`) on their way, and what waits for them to be answered.
+class OwnSignIns final : public platform::Service {
+ public:
+  static OwnSignIns& Get() {
+    static OwnSignIns signIns;
+    return signIns;
+  }
+
+  /// `done`, with the sign-in that answers it counted as on its way until then.
+  API::Done Counted(API::Done done) {
+    ++onTheirWay_;
+    return [this, run = run_, done = std::move(done)](bool success) {
+      if (run == run_) --onTheirWay_;
+      Answer(done, success);
+      if (onTheirWay_ == 0) {
+        for (const auto& then : std::exchange(waiting_, {})) then();
+      }
+    };
+  }
+
+  bool UnderWay() const { return onTheirWay_ > 0; }
+  void After(std::function<void()> then) { waiting_.push_back(std::move(then)); }
+
+  void Poll() override {}
+  /// What is on its way is dropped unanswered with the backend, and so is what waits for it.
+  void Stop() override {
+    onTheirWay_ = 0;
+    ++run_;
+    waiting_.clear();
+  }
+
+ private:
+  int onTheirWay_ = 0;
+  int run_ = 0;
+  std::vector<std::function<void()>> waiting_;
+};
 
 /// Signs in each time the socket comes up while no one has signed in in this run. Once someone has, the backend client
 /// repeats that sign-in by itself after each reconnect.
@@ -139,8 +179,10 @@ void API::SetFBID(const std::string& id) {
 }
 
 void API::Authenticate(Done done) {
-  if (!UserName().empty()) return AuthorizePlayer(UserName(), Password(), std::move(done));
-  if (!FBAccessToken().empty()) return FacebookAuthentication(FBAccessToken(), false, std::move(done));
+  done = OwnSignIns::Get().Counted(std::move(done));
+  const auto answer = [done](bool success, const std::string& /*error*/) { done(success); };
+  if (!UserName().empty()) return AuthorizePlayer(UserName(), Password(), answer);
+  if (!FBAccessToken().empty()) return FacebookAuthentication(FBAccessToken(), false, answer);
   DeviceAuthentication(std::move(done));
 }
 
@@ -151,6 +193,13 @@ void API::HaveAuthenticated(Done done) {
 
 void API::KeepSigningInUntilSignedIn() { static FirstSignIn firstSignIn; }
 
+void API::AfterFirstSignIn(std::function<void()> then) {
+  OwnSignIns& own = OwnSignIns::Get();
+  if (!UserId().empty() || !Connected()) return then();
+  own.After(std::move(then));
+  if (!own.UnderWay()) Authenticate({});
+}
+
 void API::DeviceAuthentication(Done done) {
   Request("auth.device").LoggedAs("Error Authenticating Device...").SendUngated([done](const Reply& reply) {
     if (reply.Succeeded()) OnSignedIn(reply);
@@ -158,7 +207,7 @@ void API::DeviceAuthentication(Done done) {
   });
 }
 
-void API::AuthorizePlayer(const std::string& userName, const std::string& password, Done done) {
+void API::AuthorizePlayer(const std::string& userName, const std::string& password, DoneWithError done) {
   Request("auth.password", {{"userName", userName}, {"password", password}})
       .LoggedAs("Error Authenticating Player...")
       .SendUngated([userName, password, done](const Reply& reply) {
@@ -172,11 +221,11 @@ void API::AuthorizePlayer(const std::string& userName, const std::string& passwo
           SetUserName("");
           SetPassword("");
         }
-        Answer(done, reply.Succeeded());
+        if (done) done(reply.Succeeded(), reply.ErrorKey());
       });
 }
 
-void API::FacebookAuthentication(const std::string& accessToken, bool isNew, Done done) {
+void API::FacebookAuthentication(const std::string& accessToken, bool isNew, DoneWithError done) {
   Request("auth.social", {{"accessToken", accessToken},
                           {"doNotCreateNewPlayer", true},
                           {"doNotLinkToCurrentPlayer", isNew},
@@ -192,7 +241,7 @@ void API::FacebookAuthentication(const std::string& accessToken, bool isNew, Don
           }
           SetFBAccessToken(reply.Succeeded() ? accessToken : "");
         }
-        Answer(done, reply.Succeeded());
+        if (done) done(reply.Succeeded(), reply.ErrorKey());
       });
 }
 
@@ -231,8 +280,7 @@ void API::BindAccount(const std::string& userName, const std::string& password, 
   Request("user.change", {{"userName", userName}, {"newPassword", password}})
       .LoggedAs("Error Binding Account...")
       .Send([userName, password, done](const Reply& reply) {
-        if (!reply.WasSent()) return done(false, "Device Authenticate First!");
-        if (!reply.Succeeded()) return done(false, reply.ErrorsText());
+        if (!reply.Succeeded()) return done(false, reply.ErrorKey());
         StoreCredentials(userName, password);
         done(true, "");
       });

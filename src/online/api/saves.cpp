@@ -141,7 +141,12 @@ void online::TakeSaveReply(const Json& data) {
 void online::NoteSignedInPlayer(const std::string& playerId) {
   const std::string owner = preferences::GetString(kKeySyncedPlayer);
   if (playerId.empty()) return;
-  if (owner.empty()) return preferences::SetString(kKeySyncedPlayer, playerId);
+  if (owner.empty()) {
+    // A switch under way from a game that is nobody's yet learns from its own sign-in where the game goes, whichever
+    // sign-in is told of first: the game that it leaves becomes no one's meanwhile.
+    if (CurrentSession().switching) return;
+    return preferences::SetString(kKeySyncedPlayer, playerId);
+  }
   if (playerId == owner) {
     // A switch that a past run began and that never got past its sign-in, or whose sign-in is no longer the one
     // made, was given up, and what it sent away stays with the game.
