@@ -27,6 +27,9 @@ class DamagingRelay {
   /// When set, what comes back for a request is what this makes of the reply instead; it is called on the relay's
   /// thread before `damaging` is looked at.
   std::function<Json(const Json& request, const Json& reply)> rewrite;
+  /// When set, what comes to the game in place of each push, of those that follow a reply; it is called on the relay's
+  /// thread before `damaging` is looked at.
+  std::function<Json(const Json& push)> rewritePush;
   /// When set, what reaches the backend in place of each request; it is called on the relay's thread.
   std::function<Json(const Json& request)> rewriteRequest;
 
@@ -44,6 +47,7 @@ class DamagingRelay {
       if (rewrite && kind == server::Output::Kind::Reply) {
         frame = rewrite(platform::json::Parse(request).value_or(Json()), *frame);
       }
+      if (rewritePush && kind == server::Output::Kind::Push) frame = rewritePush(*frame);
       outputs.push_back({kind, game, platform::json::Print(damaging ? Damaged(*frame) : *frame)});
     }
     transport_.Deliver(std::move(outputs));
