@@ -166,6 +166,7 @@ TEST_P(WhatTheServerSends, LosesNothing) {
     const int given = sent.onePerStart ? start + 1 : sent.mails;
     ASSERT_TRUE(first.PlayUntil([&] { return Passed() >= given; }))
         << "the mail never came at start " << start << ": " << Passed();
+    first.Do("idle 1");  // The mail that the relay has passed reaches the game.
     first.Do("run 11");  // Saved, and what the save holds acknowledged.
     const int64_t held = static_cast<int64_t>(first.MailTitles().size());
     EXPECT_EQ(held + MailOnServer(adaId), sent.mails) << held << " in the box, the rest acknowledged";
