@@ -144,6 +144,10 @@ void EmailSystem::loadJson(const Json& json) {
 }
 
 Json EmailSystem::dumpJson() {
-  if (std::cmp_greater(emails.size(), Global::MAIL_MAX_MAILS)) emails.resize(std::max(Global::MAIL_MAX_MAILS, 0));
+  // A mail that the game takes in is kept in under 40 KiB (`platform::MailFits`), so whatever the tables say, the box
+  // takes no more than 4 MiB of the saved game, which is read up to 8 MiB.
+  constexpr int kMostKept = 100;
+  const int most = std::clamp(Global::MAIL_MAX_MAILS, 0, kMostKept);
+  if (std::cmp_greater(emails.size(), most)) emails.resize(most);
   return {{"emails", DumpEach(emails)}};
 }

@@ -50,7 +50,8 @@ class Email final : public IJsonPersistable {
   std::vector<EmailAttachment> attachments;
 };
 
-/// The mailbox. A mail stays until it is read, or until a save finds it beyond the newest Global::MAIL_MAX_MAILS.
+/// The mailbox. A mail stays until it is read, or until a save finds it beyond the newest Global::MAIL_MAX_MAILS (and
+/// never beyond the newest 100).
 class EmailSystem final : public IJsonPersistable {
  public:
   /// Payload: `EmailSystem*`.

@@ -198,6 +198,13 @@ void Game::SetupRelationship() {
 void Game::SaveData() {
   if (!instance || !Root().IsReady()) return;
   const std::string text = platform::json::Print(Root().dumpJson());
+  // The next start would read no longer text, and start a new game: the save before stays, with the mail that it
+  // holds unacknowledged, and the player is told, as when the disk refuses a save.
+  if (text.size() > platform::json::kMaxTextSize) {
+    platform::log::Error("The game is not saved: its text of {} characters is longer than a saved game can be read",
+                         text.size());
+    return TellCannotSave(preferences::Failure::Other);
+  }
 
   {
     const preferences::Transaction transaction;

@@ -35,6 +35,7 @@
 #include "online/api/request.h"
 #include "online/api/session.h"
 #include "online/record_fields.h"
+#include "platform/backend_limits.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/platform.h"
@@ -129,7 +130,9 @@ struct Parts {
     for (const int64_t id : other.mail) AddMail(id);
   }
 
+  /// Only the ids that the server makes: the game takes in no mail of another, and a write names none.
   void AddMail(int64_t id) {
+    if (!platform::MailId(id)) return;
     if (mail.size() < kMostMailInAWrite && std::ranges::find(mail, id) == mail.end()) mail.push_back(id);
   }
 
@@ -160,7 +163,7 @@ struct Parts {
       if (key.is_string() && IsSyncedKey(key.get_ref<const std::string&>())) parts.AddSection(key.get<std::string>());
     }
     for (const Json& id : json::GetArray(stored, "mail")) {
-      if (id.is_number_integer()) parts.AddMail(id.get<int64_t>());
+      if (const std::optional<int64_t> mailId = platform::MailId(id)) parts.AddMail(*mailId);
     }
     return parts;
   }

@@ -31,6 +31,7 @@ constexpr std::string_view kDisconnected = "DISCONNECTED";
 constexpr std::string_view kPlayerChanged = "PLAYER_CHANGED";
 constexpr std::string_view kTooLarge = "TOO_LARGE";
 constexpr std::string_view kServerFault = "INTERNAL";
+constexpr std::string_view kPlayerIdRefused = "PLAYER_ID_REFUSED";
 
 bool IsLoopback(const std::string& host) {
   in_addr address{};
@@ -257,10 +258,23 @@ class BackendClient::Impl final : public Service {
     const auto entry = requests_.extract(json::GetInt64(reply, "id"));
     if (!entry) return;
     const Request& request = entry.mapped();
+    if (request.IsSignIn() && !json::Has(reply, "errors") &&
+        json::GetString(reply, "userId").size() > kLongestPlayerId) {
+      return RefuseSignIn(request);
+    }
     if (!json::Has(reply, "errors")) RememberCredentials(request, reply);
     // What was held goes out before anything that the handler sends.
     Flush();
     Call(request.onReply, reply);
+  }
+
+  /// A sign-in as a player id that the server does not make fails, as one that found no server: the game keeps no
+  /// record of a player that it cannot hold. Nobody is signed in then, whom the server may take the socket for, so
+  /// nothing goes out but the next sign-in, which any request makes as after any failed one.
+  void RefuseSignIn(const Request& request) {
+    log::Info("A sign-in was refused: the server named a player id longer than it makes");
+    authenticated = awaitingWelcome_ = false;
+    Fail(request, kPlayerIdRefused);
   }
 
   void RememberCredentials(const Request& request, const Json& reply) {

@@ -61,7 +61,11 @@ Json Acknowledge(Call& call);
 /// copy then holds what the mail gave, and nothing hands it out again.
 void AcknowledgeWithWrite(Call& call);
 
-/// Keeps `mail` for the player, with an id and the time filled in, and gives its push.
+/// What a mail that does not fit `platform::MailFits` is refused with.
+inline constexpr const char* kTooLong =
+    "The mail must be one JSON object of at most 32 KB, with at most 64 attachments.";
+/// Keeps `mail` for the player, with an id and the time filled in, and gives its push. Throws std::runtime_error with
+/// `kTooLong` when the mail as kept would not fit `platform::MailFits`, and keeps nothing then.
 Json Leave(Store& store, const std::string& player, Json mail, int64_t now);
 /// The pushes of all the mail that the player has not acknowledged.
 std::vector<Json> Waiting(Store& store, const std::string& player);

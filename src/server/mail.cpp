@@ -1,3 +1,6 @@
+#include <stdexcept>
+
+#include "platform/backend_limits.h"
 #include "platform/random.h"
 #include "server/features.h"
 
@@ -12,8 +15,12 @@ constexpr size_t kMostAcknowledgedByAWrite = 256;
 /// Random, since a game may hold mail from several servers; and small enough for any JSON reader to keep it exact.
 int64_t NewId() {
   constexpr uint32_t kHalf = 1 << 24;
+  static_assert(int64_t{kHalf} >= platform::kLeastMailId &&
+                int64_t{kHalf} * kHalf + kHalf - 1 <= platform::kGreatestMailId);
   return (platform::random::SecureBelow(kHalf) + int64_t{1}) * kHalf + platform::random::SecureBelow(kHalf);
 }
+
+static_assert(platform::kLongestMail == 32 << 10 && platform::kMostMailAttachments == 64, "as kTooLong says");
 
 Json Message(const Json& mail) { return ScriptMessage("Email", {{"mailId", mail["id"]}, {"email", mail}}); }
 
@@ -37,14 +44,21 @@ void AcknowledgeWithWrite(Call& call) {
 Json Leave(Store& store, const std::string& player, Json mail, int64_t now) {
   mail["id"] = NewId();
   mail["sendTime"] = now;
+  if (!platform::MailFits(mail)) throw std::runtime_error(kTooLong);
   store.Run("INSERT INTO mail VALUES (?, ?, ?, ?)", {mail["id"], player, now, json::Print(mail)});
   return Message(mail);
 }
 
 std::vector<Json> Waiting(Store& store, const std::string& player) {
   std::vector<Json> messages;
-  for (const Json& row :
-       store.Rows("SELECT mail FROM mail WHERE player = ? ORDER BY sentAt LIMIT ?", {player, kMaxPushedAtOnce})) {
+  // Mail that a game would not take in is not sent, as a folder of an older server may hold: it would come again at
+  // every sign-in, and keep the mail behind it from coming.
+  constexpr const char* kFitting = R"(
+      SELECT mail FROM mail
+      WHERE player = ? AND length(CAST(mail AS BLOB)) <= ? AND ifnull(json_array_length(mail, '$.attachments'), 0) <= ?
+      ORDER BY sentAt LIMIT ?)";
+  for (const Json& row : store.Rows(kFitting, {player, int64_t{platform::kLongestMail},
+                                               int64_t{platform::kMostMailAttachments}, kMaxPushedAtOnce})) {
     messages.push_back(Message(json::Parse(json::GetString(row, "mail")).value()));
   }
   return messages;

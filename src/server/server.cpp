@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/backend_limits.h"
 #include "platform/clock.h"
 #include "platform/text.h"
 #include "server/features.h"
@@ -93,9 +94,10 @@ void MarkTester(const std::filesystem::path& dataDir, const std::string& playerI
 }
 
 void SendMail(const std::filesystem::path& dataDir, const std::string& playerId, const std::string& text) {
-  constexpr size_t kMaxMailBytes = 32 << 10;
-  const Json mail = json::Parse(text, kMaxMailBytes).value_or(Json());
-  if (!mail.is_object()) throw std::runtime_error("The mail must be one JSON object of at most 32 KB.");
+  // Any longer, and no game would take it in: see `platform::MailFits`, which `mail::Leave` holds it to once it has its
+  // id and time.
+  const Json mail = json::Parse(text, platform::kLongestMail).value_or(Json());
+  if (!mail.is_object()) throw std::runtime_error(mail::kTooLong);
   ChangePlayer(dataDir, playerId, [&](Store& store) {
     mail::Leave(store, playerId, mail, platform::clock::WorldUtcNow().ToUnixMilliseconds());
   });

@@ -44,7 +44,8 @@ class Server {
 void MarkTester(const std::filesystem::path& dataDir, const std::string& playerId);
 
 /// Leaves the mail in the JSON text `mail` for a player, who gets it at their next sign-in.
-/// Throws std::runtime_error when there is no such player or the text is not a JSON object.
+/// Throws std::runtime_error when there is no such player, or the text is not a JSON object or is longer than a game
+/// takes in (`platform::MailFits`).
 void SendMail(const std::filesystem::path& dataDir, const std::string& playerId, const std::string& mail);
 
 }  // namespace server

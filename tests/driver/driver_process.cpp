@@ -55,7 +55,9 @@ void DriverProcess::Send(std::string_view command) {
 Json DriverProcess::Try(std::string_view command) {
   Send(command);
   const std::string reply = ReadLine(command);
-  std::optional<Json> answer = platform::json::Parse(reply);
+  // The game may hold more than it can save, as a test of a save that is too long shows.
+  constexpr size_t kLongestAnswer = 64 << 20;
+  std::optional<Json> answer = platform::json::Parse(reply, kLongestAnswer);
   if (!answer) throw DriverError("{}: the answer is not JSON: {}", command, reply);
   return *std::move(answer);
 }

@@ -113,6 +113,56 @@ TEST_F(SavedGame, SeveralReturnsToEarthLaterANewProcessHasTheSameGame) {
   });
 }
 
+/// A game that has grown past what a saved game is read to is not written: the save before stays, and the next start
+/// reads it, rather than start a new game.
+TEST_F(SavedGame, ThatItsReaderWouldRefuseIsNotWrittenAndTheSaveBeforeIsReadAtTheNextStart) {
+  test::InNewProcess([&] {
+    Boot();
+    Game::player->AddCurrency(Currency::HC, 500, LogSource::Email);
+    Game::SaveData();
+    const std::string saved = preferences::GetString(Game::KeyGameData);
+    Email huge;
+    huge.id = 1 << 24;
+    huge.title = "Huge";
+    huge.desc = std::string(platform::json::kMaxTextSize, 'x');
+    Game::emailSys->AddEmail(std::move(huge));
+    Game::player->AddCurrency(Currency::HC, 1, LogSource::Email);
+    test::ExpectError("longer than a saved game can be read");
+    Game::SaveData();
+    EXPECT_TRUE(preferences::GetString(Game::KeyGameData) == saved) << "the save was replaced";
+  });
+  test::InNewProcess([&] {
+    Boot();
+    EXPECT_DOUBLE_EQ(Game::player->HC(), Global::PLAYER_INIT_HC + 500);
+    EXPECT_FALSE(Game::emailSys->HaveEmails());
+  });
+}
+
+/// However many mails the tables let the box keep, a box full of the longest mail that the game takes in leaves the
+/// saved game readable.
+TEST_F(SavedGame, AMailboxOfTheLongestMailIsReadAtTheNextStartWhateverTheTablesAllow) {
+  constexpr int kMails = 250;
+  test::InNewProcess([&] {
+    Boot();
+    Global::MAIL_MAX_MAILS = 1000;
+    for (int mail = 0; mail < kMails; ++mail) {
+      Email longest;
+      longest.id = (1 << 24) + mail;
+      longest.desc = std::string((32 << 10) - 500, 'x');
+      longest.sendTime = DateTime::UnixEpoch().AddSeconds(mail);
+      longest.attachments.resize(64);
+      Game::emailSys->AddEmail(std::move(longest));
+    }
+    Game::SaveData();
+  });
+  test::InNewProcess([&] {
+    Boot();
+    ASSERT_TRUE(Game::emailSys->HaveEmails()) << "the saved game was not read";
+    EXPECT_EQ(Game::emailSys->emails.size(), 100u);
+    EXPECT_EQ(Game::emailSys->NextEmail()->id, (1 << 24) + kMails - 1) << "not the newest kept";
+  });
+}
+
 TEST_F(SavedGame, TimeSpentClosedIsPaidAtThePlainSpeed) {
   test::InNewProcess([&] {
     Boot();

@@ -1,3 +1,10 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
@@ -68,6 +75,75 @@ TEST_F(Accounts, TheCommandLineMarksATesterAndLeavesMailBesideARunningServer) {
 
   EXPECT_EQ(device->Do(details)["tester"], true);
   EXPECT_EQ(Player("ada")->Received("Email").at(0)["email"]["title"], "Welcome");
+}
+
+/// Runs `orvalis-server mail` for that player with the mail `mail`, and gives its exit code and what it wrote.
+std::pair<int, std::string> SendMailByCommand(const std::filesystem::path& dataDir, const std::string& player,
+                                              const Json& mail) {
+  const auto file = TempFolder() / "mail.json";
+  platform::WriteFile(file, mail.dump());
+  const std::string command = fmt::format("'{}' --data-dir '{}' mail {} '{}' 2>&1",
+                                          (platform::AssetFolder().parent_path() / "bin/orvalis-server").string(),
+                                          dataDir.string(), player, file.string());
+  FILE* pipe = popen(command.c_str(), "r");
+  std::string output;
+  for (int c; (c = std::fgetc(pipe)) != EOF;) output += static_cast<char>(c);
+  const int status = pclose(pipe);
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+
+/// Mail that a game would not take in, being longer than its saved game keeps, is never sent: the command refuses to
+/// leave it, saying why, and what a folder of an older server holds of it stays behind, with no other mail held up.
+TEST_F(Accounts, MailLongerThanAGameKeepsIsRefusedAndNeverSent) {
+  auto ada = Player("ada");
+  const std::string id = ada->Id();
+  const auto withDesc = [](size_t length) { return Json{{"title", "Long"}, {"desc", std::string(length, 'x')}}; };
+  Json attachments = Json::array();
+  for (int attachment = 0; attachment < 65; ++attachment) {
+    attachments.push_back({{"id", 1}, {"type", "HC"}, {"object_id", 0}, {"count", 1}});
+  }
+  const struct {
+    const char* name;
+    Json mail;
+    bool sent;
+  } mails[] = {
+      {"a text just within the bound", withDesc((32 << 10) - 100), true},
+      {"a text of the bound alone", withDesc(32 << 10), false},
+      {"a text of 3 MB", withDesc(3'000'000), false},
+      {"65 attachments", {{"title", "Many"}, {"attachments", attachments}}, false},
+      {"64 attachments", {{"title", "Many"}, {"attachments", Json(attachments.begin(), attachments.end() - 1)}}, true},
+  };
+  for (const auto& [name, mail, sent] : mails) {
+    SCOPED_TRACE(name);
+    const auto [code, output] = SendMailByCommand(options.dataDir, id, mail);
+    EXPECT_EQ(code, sent ? 0 : 1) << output;
+    if (!sent) {
+      EXPECT_THAT(output, testing::HasSubstr("at most 32 KB, with at most 64 attachments"));
+    }
+    const std::vector<Json> received = Player("ada")->Received("Email");
+    EXPECT_EQ(received.size(), sent ? 1u : 0u);
+    for (const Json& mail : received) {
+      ada->Do({{"kind", "mail.ack"}, {"mailId", mail["mailId"]}});
+      EXPECT_LE(mail["email"].dump().size(), size_t{32 << 10});
+    }
+  }
+
+  // An older server took in mail of any number of attachments.
+  StopServer();
+  {
+    SQLite::Database store(options.dataDir / "backend.db", SQLite::OPEN_READWRITE);
+    SQLite::Statement insert(store, "INSERT INTO mail VALUES (?, ?, ?, ?)");
+    insert.bind(1, int64_t{1} << 30);
+    insert.bind(2, id);
+    insert.bind(3, int64_t{1});
+    insert.bind(4, Json{{"id", int64_t{1} << 30}, {"title", "Many"}, {"attachments", attachments}}.dump());
+    insert.exec();
+  }
+  StartServer();
+  ASSERT_EQ(SendMailByCommand(options.dataDir, id, {{"title", "Welcome"}}).first, 0);
+  const std::vector<Json> received = Player("ada")->Received("Email");
+  ASSERT_EQ(received.size(), 1u);
+  EXPECT_EQ(received[0]["email"]["title"], "Welcome");
 }
 
 TEST_F(Accounts, AnybodyCanSeeTheSummaryThatAPlayersSaveAndScoresGive) {

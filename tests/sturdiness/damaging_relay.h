@@ -27,11 +27,11 @@ class DamagingRelay {
   /// When set, what comes back for a request is what this makes of the reply instead; it is called on the relay's
   /// thread before `damaging` is looked at.
   std::function<Json(const Json& request, const Json& reply)> rewrite;
+  /// When set, what comes to the game in place of each push, of those that follow a reply; it is called on the relay's
+  /// thread before `damaging` is looked at.
+  std::function<Json(const Json& push)> rewritePush;
   /// When set, what reaches the backend in place of each request; it is called on the relay's thread.
   std::function<Json(const Json& request)> rewriteRequest;
-  /// When set, what comes back in place of each push; it is called on the relay's thread before `damaging` is looked
-  /// at.
-  std::function<Json(const Json& push)> rewritePush;
 
  private:
   void Relay(server::ConnectionId game, const std::string& request) {

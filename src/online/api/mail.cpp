@@ -3,21 +3,27 @@
 // A mail whose gift is read is acknowledged by the write that takes the gift to the copy, in one step with it, and by
 // itself only once that write has landed. While a switch to another player is under way nothing is acknowledged, and
 // mail for a player whose game is not on the device waits in memory for their game: in both cases the server keeps it
-// meanwhile.
+// meanwhile. Only a mail whose id is one that the server makes, that fits in a saved game and that the game does not
+// hold already is taken in: any other is neither paid nor acknowledged, and stays with the server.
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data/config.h"
 #include "framework/notification_center.h"
+#include "game/email_system.h"
+#include "game/game.h"
 #include "online/api.h"
 #include "online/api/request.h"
 #include "online/api/session.h"
 #include "online/upload_queue.h"
 #include "platform/backend_client.h"
+#include "platform/backend_limits.h"
 #include "platform/json.h"
+#include "platform/log.h"
 #include "platform/platform.h"
 #include "platform/preferences.h"
 
@@ -51,25 +57,55 @@ void SendReceipts() {
   }
 }
 
+/// Whether the game has taken in the mail of `receipt` already, for that player: its receipt is saved or waits for a
+/// save, the write on its way carries its gift, or it waits for the player's game.
+bool TookIn(const Json& receipt) {
+  const auto sameMail = [&receipt](const Json& held) {
+    return json::Member(held, "userId") == receipt["userId"] && json::Member(held, "mailId") == receipt["mailId"];
+  };
+  const online::Session& session = online::CurrentSession();
+  if (std::ranges::any_of(SavedReceipts(), sameMail) || std::ranges::any_of(session.unsavedMail, sameMail) ||
+      std::ranges::any_of(session.heldMail, sameMail)) {
+    return true;
+  }
+  // A write carries the gifts of the game's own player.
+  if (!API::PlaysOwnGame()) return false;
+  const std::vector<int64_t> carried = upload_queue::MailCarried();
+  return std::ranges::find(carried, json::GetInt64(receipt, "mailId")) != carried.end();
+}
+
+/// Whether the mailbox holds a mail of that id, as one that came in a copy does.
+bool InTheBox(int64_t id) {
+  return Game::emailSys &&
+         std::ranges::any_of(Game::emailSys->emails, [id](const auto& held) { return held->id == id; });
+}
+
 }  // namespace
 
 void online::OnMail(const Json& data) {
   if (!json::Has(data, "email")) return;
-  const Json receipt = {{"userId", API::UserId()}, {"mailId", json::Member(data, "mailId")}};
-  const Json saved = SavedReceipts();
-  if (std::find(saved.begin(), saved.end(), receipt) != saved.end()) return;
+  const Json& email = json::Member(data, "email");
+  const std::optional<int64_t> id = platform::MailId(json::Member(data, "mailId"));
+  // A mail that is not taken in is neither paid nor acknowledged, and stays with the server.
+  if (!id || json::Member(email, "id") != *id || !email.is_object()) {
+    platform::log::Info("A mail whose id the server does not make was left with it: {}",
+                        json::Print(json::Member(data, "mailId")).substr(0, 40));
+    return;
+  }
+  if (!platform::MailFits(email)) {
+    platform::log::Info("A mail {} longer than a saved game keeps was left with the server", *id);
+    return;
+  }
+  const Json receipt = {{"userId", API::UserId()}, {"mailId", *id}};
+  if (TookIn(receipt)) return;
 
   if (!API::PlaysOwnGame()) {
     // Another player's game is on the device until the download of this player's game replaces it.
-    Json& held = CurrentSession().heldMail;
-    const bool known = std::ranges::any_of(held, [&receipt](const Json& mail) {
-      return json::Member(mail, "userId") == receipt["userId"] && json::Member(mail, "mailId") == receipt["mailId"];
-    });
-    if (!known)
-      held.push_back({{"userId", receipt["userId"]}, {"mailId", receipt["mailId"]}, {"email", data["email"]}});
+    CurrentSession().heldMail.push_back({{"userId", receipt["userId"]}, {"mailId", *id}, {"email", email}});
     return;
   }
-  NotificationCenter::PostEvent(Config::Notify_ReceiveEmail, json::Print(json::Member(data, "email")));
+  // A mail that the box holds already, from a copy, is not added again; the save that holds it acknowledges it.
+  if (!InTheBox(*id)) NotificationCenter::PostEvent(Config::Notify_ReceiveEmail, json::Print(email));
   CurrentSession().unsavedMail.push_back(receipt);
 }
 
