@@ -18,6 +18,7 @@
 #include "online/api.h"
 #include "online/api/session.h"
 #include "online/upload_queue.h"
+#include "platform/backend_limits.h"
 #include "platform/json.h"
 #include "platform/preferences.h"
 #include "sturdiness/damaging_relay.h"
@@ -50,8 +51,14 @@ Json CopyStatus(const std::string& player, int64_t version) {
 /// A mail as the server sends it, with a gift of Gems.
 Json MailPush(int64_t id) {
   const Json gift = {{"id", 1}, {"type", "HC"}, {"object_id", 0}, {"count", 20}};
-  const Json mail = {{"id", id},          {"use_key", false}, {"title", "A gift"}, {"desc", "For you"},
-                     {"para0", ""},       {"para1", ""},      {"para2", ""},       {"sendTime", 1893456000},
+  const Json mail = {{"id", id},
+                     {"use_key", false},
+                     {"title", "A gift"},
+                     {"desc", "For you"},
+                     {"para0", ""},
+                     {"para1", ""},
+                     {"para2", ""},
+                     {"sendTime", 1893456000},
                      {"attachments", Json::array({gift})}};
   return {{"mailId", id}, {"email", mail}};
 }
@@ -148,9 +155,15 @@ const Record kRecords[] = {
        API::DeviceAuthentication([&signedIn](bool success) { signedIn = success; });
        t.d.Until([&signedIn] { return signedIn.has_value(); }, 60);
        t.StopDamaging();
-       const std::optional<Json> stored = t.Stored("Key_SyncedPlayer");
        SCOPED_TRACE(fmt::format("signed in as {}", API::UserId().substr(0, 100)));
-       EXPECT_LE(API::GameOwner().size(), 64U) << "a sign-in named a player whom the server never makes";
+       EXPECT_LE(API::GameOwner().size(), platform::kLongestPlayerId)
+           << "a sign-in named a player whom the server never makes";
+       if (API::GameOwner() != t.owner) {
+         // The game was kept for whoever signed in, and is still known as the game of the player before.
+         const Json former = t.Stored("Key_FormerPlayers").value_or(Json());
+         EXPECT_TRUE(IsWholeUpTo(json::Member(former, t.owner), 0)) << json::Print(former);
+         EXPECT_TRUE(API::WasGameOf(t.owner));
+       }
        Json status = CopyStatus(API::GameOwner(), Game::ServerDataVer() + 1000);
        online::OnSyncDataVer(status);
        t.AnswerAndReadBack(t.mutator.dice);
@@ -218,7 +231,8 @@ const Record kRecords[] = {
     // Key_ServerDataVer and Key_LandedSections, from the reply to a write.
     {"TheCopysVersion",
      [](Records& t) {
-       t.DamageReplies("UploadData_v2", [&t](Json& reply) { reply["scriptData"] = t.mutator.Values(reply["scriptData"]); });
+       t.DamageReplies("UploadData_v2",
+                       [&t](Json& reply) { reply["scriptData"] = t.mutator.Values(reply["scriptData"]); });
        upload_queue::GameChanged();
        std::optional<upload_queue::Outcome> outcome;
        upload_queue::AfterAll([&outcome](upload_queue::Outcome answer) { outcome = answer; });
