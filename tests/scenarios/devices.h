@@ -102,6 +102,19 @@ class Device : public DriverProcess {
     Do("run 1");
   }
 
+  void OpenTheMarket() {
+    Tap("UIMenuBar/menuTglAlien");
+    Tap("UIAlienList/transMarketButton");
+  }
+
+  /// Buys the first alien on offer in the open market, a spend of Gems that is written at once.
+  void BuyAnAlien() {
+    Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
+    Do("until DlgLootInfo/ButtonClose");
+    Do("tap DlgLootInfo/ButtonClose");
+    Do("gone DlgLootInfo");
+  }
+
   void TapSky(int times) {
     while (times-- > 0) Tap("375 500");
   }

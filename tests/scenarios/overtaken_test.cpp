@@ -42,19 +42,6 @@ class OneGameOnTwoDevices : public testing::Test {
     }
   }
 
-  static void OpenTheMarket(Device& device) {
-    device.Tap("UIMenuBar/menuTglAlien");
-    device.Tap("UIAlienList/transMarketButton");
-  }
-
-  /// Buys the first alien on offer, a spend of Gems that is uploaded at once.
-  static void BuyAnAlien(Device& device) {
-    device.Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
-    device.Do("until DlgLootInfo/ButtonClose");
-    device.Do("tap DlgLootInfo/ButtonClose");
-    device.Do("gone DlgLootInfo");
-  }
-
   /// Plays on until the device asks which game to keep, for at most `seconds` of real time.
   static testing::AssertionResult AskedWithin(Device& device, double seconds) {
     if (device.PlayUntil([&] { return device.IsShown("DlgDataVersionSelect"); }, 0.2, seconds)) {
@@ -83,9 +70,9 @@ class OneGameOnTwoDevices : public testing::Test {
 };
 
 TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOnce) {
-  OpenTheMarket(*a);
-  OpenTheMarket(*b);
-  BuyAnAlien(*b);
+  a->OpenTheMarket();
+  b->OpenTheMarket();
+  b->BuyAnAlien();
   CopyReaches(*b, kGems - kAlienPrice);
   ASSERT_EQ(CopyGems(novaId), kGems - kAlienPrice);
 
@@ -93,7 +80,7 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
   EXPECT_TRUE(AskedWithin(*a, 5));
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect/txtUnreachable"))
       << "the question says that the server is out of reach";
-  EXPECT_THROW(BuyAnAlien(*a), DriverError) << "A plays on in a game that the copy has overtaken";
+  EXPECT_THROW(a->BuyAnAlien(), DriverError) << "A plays on in a game that the copy has overtaken";
   a->Do("run 60");
   EXPECT_EQ(Questions(*a), 1);
   EXPECT_EQ(CopyGems(novaId), kGems - kAlienPrice) << "A wrote over B's write";
@@ -105,7 +92,7 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
 
   // So B is overtaken in its turn, and asks.
   EXPECT_TRUE(AskedWithin(*b, 5));
-  EXPECT_THROW(BuyAnAlien(*b), DriverError);
+  EXPECT_THROW(b->BuyAnAlien(), DriverError);
   b->Do("run 10");
   EXPECT_EQ(Questions(*b), 1);
   b->Reload("DlgDataVersionSelect/OnBtnUseServer");
@@ -114,8 +101,8 @@ TEST_F(OneGameOnTwoDevices, EachDeviceThatTheOtherOvertakesAsksWhileItPlaysAndOn
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect")) << "A is asked about its own write";
 
   // Each plays on in the one game, and its purchases reach the copy without a question.
-  OpenTheMarket(*b);
-  BuyAnAlien(*b);
+  b->OpenTheMarket();
+  b->BuyAnAlien();
   CopyReaches(*b, kGems - kAlienPrice);
   EXPECT_EQ(CopyGems(novaId), kGems - kAlienPrice);
 }
@@ -128,8 +115,8 @@ class ACloudGameChosenOffline : public OneGameOnTwoDevices {
  protected:
   /// B buys an alien and leaves; A starts again and is asked. Then the link drops, and A takes the cloud's game.
   void TakeTheCloudGameAsTheLinkDrops() {
-    OpenTheMarket(*b);
-    BuyAnAlien(*b);
+    b->OpenTheMarket();
+    b->BuyAnAlien();
     b->Quit();
     b.reset();
     a->Quit();
@@ -197,9 +184,9 @@ TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
   ASSERT_NO_THROW(a->Await("until UIOfflineIncome")) << "the game kept gives no welcome back";
   a->Tap("UIOfflineIncome/OnBtnCancel");
   // Two purchases, so that the game is told from the copy that B wrote.
-  OpenTheMarket(*a);
-  BuyAnAlien(*a);
-  BuyAnAlien(*a);
+  a->OpenTheMarket();
+  a->BuyAnAlien();
+  a->BuyAnAlien();
   wire.Disarm();
   wire.SetDown(false);
   CopyReaches(*a, kGems - 2 * kAlienPrice);
@@ -213,8 +200,8 @@ TEST_F(ACloudGameThatCannotLoadYet, IsAskedAgainWithoutTheUnreachableServerWhenT
   ASSERT_TRUE(a->IsShown("DlgDataVersionSelect/txtUnreachable"));
   const std::string gemsShown = a->Text("DlgDataVersionSelect/txtServerHC");
   b.emplace("b", backend);  // B writes again meanwhile.
-  OpenTheMarket(*b);
-  BuyAnAlien(*b);
+  b->OpenTheMarket();
+  b->BuyAnAlien();
   ASSERT_TRUE(CopyReaches(*b, kGems - 2 * kAlienPrice));
 
   wire.Disarm();
@@ -263,9 +250,9 @@ TEST_P(AnAnswerBeforeASignIn, IsMadeAsTappedOnceTheServerIsBack) {
     a->Tap("Dialog/ButtonConfirm");
     ASSERT_FALSE(a->IsShown("DlgDataVersionSelect"));
     // Two purchases, so that the game is told from the copy that B wrote.
-    OpenTheMarket(*a);
-    BuyAnAlien(*a);
-    BuyAnAlien(*a);
+    a->OpenTheMarket();
+    a->BuyAnAlien();
+    a->BuyAnAlien();
     gems = kGems - 2 * kAlienPrice;
   } else {
     a->Do("run 3");
@@ -347,8 +334,8 @@ TEST_P(AChoiceOnRecord, ThatIsDamagedBlocksNothing) {
   if (a->IsShown("DlgDataVersionSelect")) a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
   ASSERT_EQ(a->Gems(), kGems);
 
-  OpenTheMarket(*b);
-  BuyAnAlien(*b);
+  b->OpenTheMarket();
+  b->BuyAnAlien();
   CopyReaches(*b, kGems - kAlienPrice);
   ASSERT_EQ(CopyGems(novaId), kGems - kAlienPrice);
   ASSERT_TRUE(AskedWithin(*a, 10)) << "A was never asked about B's newer copy";

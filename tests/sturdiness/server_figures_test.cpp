@@ -89,26 +89,13 @@ class ServerFigures : public testing::Test {
     b.emplace("b", backend, Driver::Fixture("early"));
     b->LogIn(kNova);
     const int gems = b->Gems() - 2 * kAlienPrice;
-    OpenTheMarket(*b);
-    BuyAnAlien(*b);
-    BuyAnAlien(*b);
+    b->OpenTheMarket();
+    b->BuyAnAlien();
+    b->BuyAnAlien();
     EXPECT_TRUE(b->PlayUntil([&] { return CopyGems(novaId) == gems; }, 0.5)) << "B's write never landed";
     b->Quit();
     b.reset();
     return gems;
-  }
-
-  static void OpenTheMarket(Device& device) {
-    device.Tap("UIMenuBar/menuTglAlien");
-    device.Tap("UIAlienList/transMarketButton");
-  }
-
-  /// Buys the first alien on offer, a spend of Gems that is written at once.
-  static void BuyAnAlien(Device& device) {
-    device.Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
-    device.Do("until DlgLootInfo/ButtonClose");
-    device.Do("tap DlgLootInfo/ButtonClose");
-    device.Do("gone DlgLootInfo");
   }
 
   /// Plays on for that long in the game's time, which paces its writes, with a moment of real time after each half
@@ -129,7 +116,7 @@ class ServerFigures : public testing::Test {
   void AskA() {
     if (!AskedWithin(*a, 5)) {
       try {
-        OpenTheMarket(*a);
+        a->OpenTheMarket();
         // The refusal of the purchase's write may ask at once, over what the purchase shows.
         a->Do("tap UIAlienMarketSingleCell[0]/OnBtnBuy");
       } catch (const DriverError&) {
@@ -275,8 +262,8 @@ class WhatTheServerSendsOfTheCopy : public ServerFigures, public testing::WithPa
     QuitA();
     StartDamaging(GetParam().damage);
     StartA();
-    OpenTheMarket(*a);
-    BuyAnAlien(*a);
+    a->OpenTheMarket();
+    a->BuyAnAlien();
     PlayFor(*a, 3);
     QuitA();
   }
@@ -292,8 +279,8 @@ TEST_P(WhatTheServerSendsOfTheCopy, LosesNothing) {
       // A write of A's, had it not been asked, would replace the copy.
       const bool asked = AskedWithin(*a, 15);
       if (!asked) {
-        OpenTheMarket(*a);
-        BuyAnAlien(*a);
+        a->OpenTheMarket();
+        a->BuyAnAlien();
         PlayFor(*a, 5);
       }
       EXPECT_TRUE(asked) << "A was not asked about B's newer copy";
@@ -305,9 +292,9 @@ TEST_P(WhatTheServerSendsOfTheCopy, LosesNothing) {
       QuitA();
       StartDamaging(GetParam().damage);
       StartA();
-      OpenTheMarket(*a);
-      BuyAnAlien(*a);
-      BuyAnAlien(*a);
+      a->OpenTheMarket();
+      a->BuyAnAlien();
+      a->BuyAnAlien();
       writes = 0;
       PlayFor(*a, 20);
       // Tried again after 2, 4, 8 and 16 seconds of play, and at most a few changes besides.
@@ -323,9 +310,9 @@ TEST_P(WhatTheServerSendsOfTheCopy, LosesNothing) {
       QuitA();
       StartDamaging(GetParam().damage);
       StartA();
-      OpenTheMarket(*a);
-      BuyAnAlien(*a);
-      BuyAnAlien(*a);
+      a->OpenTheMarket();
+      a->BuyAnAlien();
+      a->BuyAnAlien();
       PlayFor(*a, 3);
       const int gems = a->Gems();
       writes = 0;
