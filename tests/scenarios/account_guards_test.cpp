@@ -163,7 +163,7 @@ TEST_F(NovaOnTwoDevices, ARefusedUploadOffersTheChoiceAtOnceThoughThePushOfTheWr
   ASSERT_NO_FATAL_FAILURE(HoldTheReturnsUploadWhileTheFirstLeaves(second));
   ASSERT_TRUE(wire.HasLostPush()) << "the first device's write was never pushed to the second";
   wire.Release();
-  second.Do("until DlgHumanTransfered 60");
+  second.Await("until DlgHumanTransfered");
   second.Tap("DlgHumanTransfered/ButtonConfirm");
   EXPECT_NO_THROW(second.Await("until DlgDataVersionSelect")) << "the refusal offered no choice";
   second.Do("run 3");

@@ -57,11 +57,11 @@ TEST_P(TheAccountScreens, SayWhereTheAccountLives) {
   device.Do(std::string("type DlgBindAccount/inputPassword ") + kPassword);
   device.Do(std::string("type DlgBindAccount/inputConfirmPassword ") + kPassword);
   device.Tap("DlgBindAccount/btnBind");
-  device.Do("until Dialog/TextContent");
+  device.Await("until Dialog/TextContent");
   EXPECT_THAT(device.Text("Dialog/TextContent"), HasSubstr(GetParam().bindSuccess));
   ExpectNothingBroken(device);
   device.Tap("Dialog/ButtonConfirm");
-  device.Do("until DlgAccountSetting/textBound");
+  device.Await("until DlgAccountSetting/textBound");
   EXPECT_THAT(device.Text("DlgAccountSetting/textBound"), HasSubstr(GetParam().bound));
   ExpectNothingBroken(device);
   device.Quit();
@@ -81,7 +81,7 @@ TEST(ALoginOnTheBuiltInBackend, ThatFailsSaysThatTheAccountLivesInAnotherDataFol
   Device other("other", std::string(), Driver::Fixture("early"));
   other.StartLogIn(kAddress);
   other.Tap("DlgChangeAccount/btnLogin");
-  other.Do("until Dialog/TextContent");
+  other.Await("until Dialog/TextContent");
   EXPECT_THAT(other.Text("Dialog/TextContent"), HasSubstr("An account made in another data folder can't log in here"));
   EXPECT_THAT(other.Do("screen")["problems"], IsEmpty());
   other.Tap("Dialog/ButtonConfirm");

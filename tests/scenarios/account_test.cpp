@@ -527,7 +527,7 @@ TEST_P(TwoDevicesOfNova, AnUploadThatLandsLateReplacesNothingThatTheOtherDeviceW
   Device second("second", wire.Url());
   ASSERT_NO_FATAL_FAILURE(HoldTheReturnsUploadWhileTheFirstLeaves(second));
   wire.Release();
-  second.Do("until DlgHumanTransfered 60");
+  second.Await("until DlgHumanTransfered");
   second.Tap("DlgHumanTransfered/ButtonConfirm");
   ChooseAndReadTheGift(second, GetParam());
   second.Do("run 3");

@@ -17,6 +17,14 @@ namespace {
 /// How the dialog writes a moment of the game's clock, in English.
 std::string SavedLine(DateTime utc) { return "Saved: " + utc.ToLocalTime().ToString(); }
 
+/// B logs in to the player that A made, plays, and leaves its game in the cloud.
+void LeaveAGameInTheCloudOnB(const server::Server& backend) {
+  Device b("b", backend, Driver::Fixture("early"));
+  b.LogIn();
+  b.Do("run 10");
+  b.Quit();
+}
+
 TEST(ChooseYourGame, DatesTheDevicesGameByItsLastSaveOnTheDevice) {
   const server::Server backend{{.dataDir = ServerFolder(), .tablesDir = platform::AssetFolder() / "data"}};
   DateTime leftA;
@@ -30,14 +38,9 @@ TEST(ChooseYourGame, DatesTheDevicesGameByItsLastSaveOnTheDevice) {
   // The other device takes the game on later, by the server's clock too, plays and leaves its game in the cloud.
   while (platform::clock::WorldUtcNow() < leftA.AddSeconds(2))
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
-  {
-    Device b("b", backend, Driver::Fixture("early"));
-    b.LogIn();
-    b.Do("run 10");
-    b.Quit();
-  }
+  LeaveAGameInTheCloudOnB(backend);
   Device a("a", backend);
-  a.Do("until DlgDataVersionSelect 10");
+  a.Await("until DlgDataVersionSelect");
   // The game beneath the question saves as it flies on, which is no play of the player's.
   a.Do("run 15");
   const std::string device = a.Text("DlgDataVersionSelect/txtLocalDataVer");
@@ -57,12 +60,7 @@ TEST(ChooseYourGame, KeepsTheDevicesDateWhenAskedAgainAboutANewerCopy) {
     a.Bind();
     a.Quit();
   }
-  {
-    Device b("b", backend, Driver::Fixture("early"));
-    b.LogIn();
-    b.Do("run 10");
-    b.Quit();
-  }
+  LeaveAGameInTheCloudOnB(backend);
   Device a("a", backend);
   a.Await("until DlgDataVersionSelect");
   const std::string firstAsked = a.Text("DlgDataVersionSelect/txtLocalDataVer");

@@ -33,13 +33,6 @@ struct ChoiceCut {
 
 void PrintTo(const ChoiceCut& cut, std::ostream* out) { *out << cut.name; }
 
-/// The taps that a player's copy on the server holds.
-int CopyTaps(const std::string& playerId) {
-  return std::stoi(
-      ServerHolds("SELECT json_extract(document, '$.statistic.countTapScreen') FROM saves WHERE player = ?", playerId,
-                  std::string("-1")));
-}
-
 /// Nova plays on two devices, each with a score that the server has not had. The second's play reaches her copy as it
 /// leaves, and the first takes it in and plays on. The first then leaves her for Mike, which parks her unread gift and
 /// its score in her copy; the second is then asked which game to keep.

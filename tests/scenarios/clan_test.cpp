@@ -127,7 +127,7 @@ TEST(ClanScenario, ThreePlayersSeeAClansWholeLifeAndPayEachPriceOnce) {
   bo.Confirm("DlgSelfClanInfo/btnDrop");
   ASSERT_TRUE(bo.Sees("Chat with other captains"));
   cy.Tap("ClanNotJoin/OnBtnJoin");
-  cy.Do("until DlgClanList/goEmpty");
+  cy.Await("until DlgClanList/goEmpty");
 
   EXPECT_EQ(ada.Spent(), 800 + 100);
   EXPECT_EQ(bo.Spent(), 500);

@@ -28,6 +28,7 @@ class CrashScenario : public testing::Test {
     Do("until PlayScene");
   }
 
+  /// The flight is the game's own, on its clock, with no server: half a minute of it is played in frames.
   void FlyUntilTarget(int target) {
     for (int second = 0; second < 30 && Ship()["targetID"] != target; ++second) Do("run 1");
     EXPECT_EQ(Ship()["targetID"], target);

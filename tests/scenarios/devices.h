@@ -123,7 +123,7 @@ class Device : public DriverProcess {
   void ReturnToEarth() {
     OpenReturnToEarth();
     Tap("DlgReturnEarth/OnBtnReturnEarth");
-    Do("until DlgHumanTransfered 60");
+    Await("until DlgHumanTransfered");
   }
 
   /// Opens the dialog whose button returns to Earth.
@@ -173,7 +173,7 @@ class Device : public DriverProcess {
 
   /// Waits for the mail button, and reads the newest mail. Gives its title.
   std::string ReadMail() {
-    Do("until UIActivity/goEmail");
+    Await("until UIActivity/goEmail");
     Tap("UIActivity/goEmail");
     const std::string title = Text("DlgEmail/textEmailTitle");
     Tap("DlgEmail/OnBtnRead");
@@ -296,6 +296,13 @@ constexpr char kNoServer[] = "http://127.0.0.1:9";
 /// The Gems of a player's copy on the server.
 inline int CopyGems(const std::string& playerId) {
   return std::stoi(ServerHolds("SELECT gems FROM saves WHERE player = ?", playerId, std::string("-1")));
+}
+
+/// The taps that a player's copy on the server holds.
+inline int CopyTaps(const std::string& playerId) {
+  return std::stoi(
+      ServerHolds("SELECT json_extract(document, '$.statistic.countTapScreen') FROM saves WHERE player = ?", playerId,
+                  std::string("-1")));
 }
 
 /// Forgets the password that a device stored for its account, and nothing else of its secrets.

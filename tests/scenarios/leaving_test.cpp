@@ -36,13 +36,6 @@ std::vector<int> CopyEngineLevels(const std::string& playerId) {
   return EngineLevels(Json::parse(ship));
 }
 
-/// The taps that a player's copy holds.
-int CopyTaps(const std::string& playerId) {
-  return std::stoi(
-      ServerHolds("SELECT json_extract(document, '$.statistic.countTapScreen') FROM saves WHERE player = ?", playerId,
-                  std::string("-1")));
-}
-
 /// Buys levels of the first engine with Coins, one at a time, which the game does not write to the copy by itself.
 void UpgradeEngine(Device& device, int levels) {
   device.Tap("UIMenuBar/menuTglEngine");
@@ -279,7 +272,7 @@ TEST_F(Leaving, AGiftReadOnALostDeviceIsInTheCopy) {
 
 /// Reads the one mail that waits as soon as the mail button shows, and gives its title.
 std::string ReadMailAtOnce(Device& device) {
-  device.Do("until UIActivity/goEmail");
+  device.Await("until UIActivity/goEmail");
   device.Do("tap UIActivity/goEmail");
   device.Do("until DlgEmail/OnBtnRead");
   const std::string title = device.Text("DlgEmail/textEmailTitle");
@@ -361,7 +354,7 @@ void CollectAnInviteReward(Device& first, const std::string& url) {
   first.Tap("DlgSocialInviteFriend/btnEnterCode");
   first.Do("type DlgSocialEnterInviteCode/inputCode " + line.substr(line.size() - 6));
   first.Tap("DlgSocialEnterInviteCode/OnBtnOK");
-  first.Do("until DlgSocialGetReward/btnCollect");
+  first.Await("until DlgSocialGetReward/btnCollect");
   first.Do("tap DlgSocialGetReward/btnCollect");
 }
 

@@ -177,7 +177,7 @@ TEST_F(ACloudGameThatCannotLoadYet, CanStillBeGivenUpForTheGameOnTheDevice) {
   ASSERT_FALSE(a->IsShown("UIOfflineIncome"));
 
   a->Tap("DlgDataVersionSelect/OnBtnUseLocal");
-  a->Do("until Dialog/ButtonConfirm");  // The keeping waits for the server too, and says so.
+  a->Await("until Dialog/ButtonConfirm");  // The keeping waits for the server too, and says so.
   a->Tap("Dialog/ButtonConfirm");
   EXPECT_FALSE(a->IsShown("DlgDataVersionSelect"));
   // The game stays, and so does the time away from it.
@@ -246,7 +246,7 @@ TEST_P(AnAnswerBeforeASignIn, IsMadeAsTappedOnceTheServerIsBack) {
   a->Tap(GetParam().button);
   int gems = kGems - kAlienPrice;  // B's, in the copy.
   if (keeps) {
-    a->Do("until Dialog/ButtonConfirm");
+    a->Await("until Dialog/ButtonConfirm");
     a->Tap("Dialog/ButtonConfirm");
     ASSERT_FALSE(a->IsShown("DlgDataVersionSelect"));
     // Two purchases, so that the game is told from the copy that B wrote.

@@ -45,7 +45,7 @@ TEST_P(ACountedReturn, IsFinishedOnceWhicheverGameIsKept) {
   Device nova("nova", wire.Url());
   nova.Do("run 3");
   // The return is finished first, and welcomes its colonists.
-  nova.Do("until DlgHumanTransfered");
+  nova.Await("until DlgHumanTransfered");
   nova.Tap("DlgHumanTransfered/ButtonConfirm");
   if (GetParam() == Choice::ThisDevice) {
     nova.Await("until DlgDataVersionSelect");

@@ -140,7 +140,7 @@ TEST_F(ScoreKeys, AScoreWhoseReplyWasLostCountsOnceHoweverOftenItIsSent) {
   CopyFolder("a", "b");
   {
     Device device("a", backend);
-    device.Do("until DlgHumanTransfered 60");  // The return that the kill cut short ends.
+    device.Await("until DlgHumanTransfered");  // The return that the kill cut short ends.
     device.Tap("DlgHumanTransfered/ButtonConfirm");
     device.TapSky(1);  // The new voyage sets out, and the controls come in.
     SendThePendingScore(device);
@@ -149,7 +149,7 @@ TEST_F(ScoreKeys, AScoreWhoseReplyWasLostCountsOnceHoweverOftenItIsSent) {
   {
     // The copy ends the same return, and its game is older than the one uploaded since.
     Device copy("b", backend);
-    copy.Do("until DlgHumanTransfered 60");
+    copy.Await("until DlgHumanTransfered");
     copy.Tap("DlgHumanTransfered/ButtonConfirm");
     copy.Await("until DlgDataVersionSelect");
     copy.Tap("DlgDataVersionSelect/OnBtnUseLocal");

@@ -27,16 +27,9 @@ int64_t MailOnServer(const std::string& playerId) {
   return ServerHolds("SELECT count(*) FROM mail WHERE player = ?", playerId, int64_t{0});
 }
 
-/// The taps that a player's copy on the server holds.
-int CopyTaps(const std::string& playerId) {
-  return std::stoi(
-      ServerHolds("SELECT json_extract(document, '$.statistic.countTapScreen') FROM saves WHERE player = ?", playerId,
-                  std::string("-1")));
-}
-
 /// Reads that many mails, one after the other in the dialog that shows them.
 void ReadEach(Device& device, int mails) {
-  device.Do("until UIActivity/goEmail");
+  device.Await("until UIActivity/goEmail");
   device.Tap("UIActivity/goEmail");
   for (int mail = 0; mail < mails; ++mail) {
     ASSERT_TRUE(device.IsShown("DlgEmail/OnBtnRead")) << mail << " read of " << mails;

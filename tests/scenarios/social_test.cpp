@@ -30,7 +30,7 @@ void ReturnToEarth(OnlinePlayer& player) {
   player.Tap("UIMenuBar/menuTglSkill");
   player.Tap("UIReturnEarthCell/OnBtnReturnEarth");
   player.Tap("DlgReturnEarth/OnBtnReturnEarth");
-  player.Do("until DlgHumanTransfered");
+  player.Await("until DlgHumanTransfered");
   player.Tap("DlgHumanTransfered/ButtonConfirm");
   player.Do("until LaunchPrompt/sign");
   player.Tap("375 500");

@@ -282,7 +282,7 @@ TEST_P(ARefusedLogin, TakesTheMailThatItSentAwayOutOfTheCopy) {
       wire.Disarm();
     } else {
       mike.Tap("DlgChangeAccount/btnLogin");
-      mike.Do("until Dialog/ButtonConfirm");
+      mike.Await("until Dialog/ButtonConfirm");
       mike.Tap("Dialog/ButtonConfirm");
       mike.Quit();
     }

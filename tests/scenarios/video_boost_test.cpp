@@ -105,7 +105,7 @@ TEST(AVideoBoostOnADevice, DoublesTheSpeedOfTheCloudGameThatItLoads) {
   Device b("b", backend, Driver::Fixture("early"));
   b.LogIn();
   b.Quit();
-  a.Do("until DlgDataVersionSelect 10");
+  a.Await("until DlgDataVersionSelect");
   a.Reload("DlgDataVersionSelect/OnBtnUseServer");
   EXPECT_THAT(SpeedOf(a), Same(boosted));
   a.Quit();

@@ -61,73 +61,64 @@ TEST(AMalformedWrite, IsNeverSentAgainAsItStandsButMadeAnewAsTheWholeGame) {
   EXPECT_TRUE(d.Pref("Key_UploadQueue").is_null());
 }
 
-TEST(AMalformedWhole, IsTriedAgainLaterWhateverIsAskedForMeanwhile) {
-  SwitchableBackend backend;
-  DamagingRelay relay(backend.Url());
-  std::mutex mutex;
-  int wholeWrites = 0;
-  bool refuse = false;
-  // Once `refuse` is set, every write of the whole game reaches the server as one that it cannot read.
-  relay.rewriteRequest = [&](Json request) {
-    const std::lock_guard lock(mutex);
-    if (!refuse || json::GetString(request, "code") != "UploadData_v2") return request;
-    ++wholeWrites;
-    request["attributes"]["data"]["value"] = Json::array();
-    return request;
-  };
-  Driver d({.server = relay.Url()});
-  d.EnterGame(Driver::Fixture("late"));
-  d.Run(3);
-  test::AllowLog("An upload was refused as malformed");
-  {
-    const std::lock_guard lock(mutex);
-    refuse = true;
+/// A game whose every write of the whole game reaches the server as one that it cannot read, once `Refuse` is called.
+class RefusedWholeWrites : public testing::Test {
+ protected:
+  void SetUp() override {
+    relay.rewriteRequest = [this](Json request) {
+      const std::lock_guard lock(mutex);
+      if (!refusing || json::GetString(request, "code") != "UploadData_v2") return request;
+      ++wholeWrites;
+      request["attributes"]["data"]["value"] = Json::array();
+      return request;
+    };
+    d.EnterGame(Driver::Fixture("late"));
+    d.Run(3);
+    test::AllowLog("An upload was refused as malformed");
   }
+
+  void Refuse(bool refuse = true) {
+    const std::lock_guard lock(mutex);
+    refusing = refuse;
+  }
+
+  int WholeWrites() {
+    const std::lock_guard lock(mutex);
+    return wholeWrites;
+  }
+
+  SwitchableBackend backend;
+  DamagingRelay relay{backend.Url()};
+  Driver d{{.server = relay.Url()}};
+
+ private:
+  std::mutex mutex;
+  bool refusing = false;
+  int wholeWrites = 0;
+};
+
+TEST_F(RefusedWholeWrites, AreTriedAgainLaterWhateverIsAskedForMeanwhile) {
+  Refuse();
   upload_queue::GameChanged();
   // The game goes on changing, as a player who plays on does, for a minute.
   for (int tenth = 0; tenth < 600; ++tenth) {
     upload_queue::SectionChanged(Config::KEY_D_SHIP);
     d.Run(0.1);
   }
-  const std::lock_guard lock(mutex);
   // Tried again after 2, 4, 8, 16 and 30 seconds.
-  EXPECT_GE(wholeWrites, 5);
-  EXPECT_LE(wholeWrites, 7) << "sent again at each change";
+  EXPECT_GE(WholeWrites(), 5);
+  EXPECT_LE(WholeWrites(), 7) << "sent again at each change";
 }
 
-}  // namespace
-
-namespace {
-
-TEST(AWriteThatLands, EndsTheWaitOfARetryForWhatIsAskedNext) {
-  SwitchableBackend backend;
-  DamagingRelay relay(backend.Url());
-  std::mutex mutex;
-  bool refuse = false;
-  // While `refuse` is set, every write of the whole game reaches the server as one that it cannot read.
-  relay.rewriteRequest = [&](Json request) {
-    const std::lock_guard lock(mutex);
-    if (refuse && json::GetString(request, "code") == "UploadData_v2") request["attributes"]["data"]["value"] = {};
-    return request;
-  };
-  Driver d({.server = relay.Url()});
-  d.EnterGame(Driver::Fixture("late"));
-  d.Run(3);
-  test::AllowLog("An upload was refused as malformed");
-  {
-    const std::lock_guard lock(mutex);
-    refuse = true;
-  }
+TEST_F(RefusedWholeWrites, EndTheirWaitOnceAWriteLandsForWhatIsAskedNext) {
+  Refuse();
   // Refused at once and after 2, 4, 8 and 16 seconds: the next try waits 30.
   upload_queue::GameChanged();
   d.Run(32);
-  {
-    const std::lock_guard lock(mutex);
-    refuse = false;
-  }
+  Refuse(false);
   // Leaving sends the game at once, and that write lands.
   d.Away(1);
-  d.Until([&d] { return d.Pref("Key_UploadQueue").is_null(); }, 5);
+  d.Until([this] { return d.Pref("Key_UploadQueue").is_null(); }, 5);
 
   // What is asked for next goes as it is asked for, as after any write that lands.
   std::optional<upload_queue::Outcome> outcome;

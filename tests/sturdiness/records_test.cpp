@@ -101,6 +101,15 @@ class Records : public testing::Test {
     return json::Parse(preferences::GetString(key));
   }
 
+  /// Hands the game a mail that the mutator damaged, as a push of the server's, with an id of its own above 2^`bit`.
+  /// Gives the push, to be traced.
+  std::string PushDamagedMail(int bit) {
+    const Json push = mutator.Values(MailPush(int64_t{1} << bit | mutator.dice.Below(1 << 20)));
+    online::OnMail(push);
+    d.RunFrames(2);
+    return json::Print(push).substr(0, 1000);
+  }
+
   /// Answers "Choose your game" over what the server last said of the copy, and reads the answer back at once.
   void AnswerAndReadBack(Dice& dice) {
     if (dice.OneIn(2)) {
@@ -175,10 +184,7 @@ const Record kRecords[] = {
     // Key_GameData, with mail whose ids and texts the server damaged.
     {"TheSavedGame",
      [](Records& t) {
-       const Json push = t.mutator.Values(MailPush(int64_t{1} << 40 | t.mutator.dice.Below(1 << 20)));
-       SCOPED_TRACE(json::Print(push).substr(0, 1000));
-       online::OnMail(push);
-       t.d.RunFrames(2);
+       SCOPED_TRACE(t.PushDamagedMail(40));
        Game::SaveData();
        const std::optional<Json> saved = t.Stored(Game::KeyGameData);
        ASSERT_TRUE(saved && saved->is_object()) << "the saved game can't be read back";
@@ -190,10 +196,7 @@ const Record kRecords[] = {
     // Key_UploadQueue, whose write carries the receipt of a gift that was read.
     {"TheWriteOfAGift",
      [](Records& t) {
-       const Json push = t.mutator.Values(MailPush(int64_t{1} << 41 | t.mutator.dice.Below(1 << 20)));
-       SCOPED_TRACE(json::Print(push).substr(0, 1000));
-       online::OnMail(push);
-       t.d.RunFrames(2);
+       SCOPED_TRACE(t.PushDamagedMail(41));
        const auto email = Game::emailSys->NextEmail();
        if (!email) return;
        const int64_t id = email->id;
@@ -212,10 +215,7 @@ const Record kRecords[] = {
      [](Records& t) {
        Game::emailSys->ResetData();
        const Json before = t.Stored("Key_SavedMail").value_or(Json::array());
-       const Json push = t.mutator.Values(MailPush(int64_t{1} << 42 | t.mutator.dice.Below(1 << 20)));
-       SCOPED_TRACE(json::Print(push).substr(0, 1000));
-       online::OnMail(push);
-       t.d.RunFrames(2);
+       SCOPED_TRACE(t.PushDamagedMail(42));
        Game::SaveData();
        const Json receipts = t.Stored("Key_SavedMail").value_or(Json());
        for (const Json& receipt : json::AsArray(receipts)) {

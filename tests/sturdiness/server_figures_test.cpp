@@ -257,13 +257,18 @@ const Version kVersions[] = {
 
 class WhatTheServerSendsOfTheCopy : public ServerFigures, public testing::WithParamInterface<Version> {
  protected:
-  /// A plays a session in which the server's versions come damaged, and spends Gems in it.
-  void PlayADamagedSession() {
+  /// A starts again with the server's versions damaged on their way, and spends Gems on `aliens` aliens.
+  void BuyInADamagedSession(int aliens) {
     QuitA();
     StartDamaging(GetParam().damage);
     StartA();
     a->OpenTheMarket();
-    a->BuyAnAlien();
+    for (int alien = 0; alien < aliens; ++alien) a->BuyAnAlien();
+  }
+
+  /// A plays a session in which the server's versions come damaged, and spends Gems in it.
+  void PlayADamagedSession() {
+    BuyInADamagedSession(1);
     PlayFor(*a, 3);
     QuitA();
   }
@@ -289,12 +294,7 @@ TEST_P(WhatTheServerSendsOfTheCopy, LosesNothing) {
       break;
     }
     case Kept::APurchase: {
-      QuitA();
-      StartDamaging(GetParam().damage);
-      StartA();
-      a->OpenTheMarket();
-      a->BuyAnAlien();
-      a->BuyAnAlien();
+      BuyInADamagedSession(2);
       writes = 0;
       PlayFor(*a, 20);
       // Tried again after 2, 4, 8 and 16 seconds of play, and at most a few changes besides.
@@ -307,12 +307,7 @@ TEST_P(WhatTheServerSendsOfTheCopy, LosesNothing) {
       break;
     }
     case Kept::TheWriteMadeAtQuitting: {
-      QuitA();
-      StartDamaging(GetParam().damage);
-      StartA();
-      a->OpenTheMarket();
-      a->BuyAnAlien();
-      a->BuyAnAlien();
+      BuyInADamagedSession(2);
       PlayFor(*a, 3);
       const int gems = a->Gems();
       writes = 0;
